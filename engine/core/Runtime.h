@@ -1,0 +1,224 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Routine.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+
+namespace Engine {
+
+class PrefStore;
+
+// What a platform gives the frame loop: events, a clock, and whether the app
+// is paused. SDL on the desktop; the browser build swaps it.
+class Platform {
+public:
+    virtual ~Platform() = default;
+    // Feeds this frame's pointer events into `input`; false once the user asked to quit.
+    virtual bool PumpEvents(InputState& input) = 0;
+    virtual bool IsPaused() const { return false; }
+    virtual double Seconds() const = 0;  // a monotonic clock
+};
+
+// The 2D physics of the scene: one fixed step of simulation, then the reports.
+class PhysicsBackend {
+public:
+    virtual ~PhysicsBackend() = default;
+    virtual void Step(float dt) = 0;
+};
+
+// Draws the loaded scenes, and saves the drawn frame when asked.
+class RenderBackend {
+public:
+    virtual ~RenderBackend() = default;
+    virtual void Render() = 0;
+    virtual bool SavePng(const std::filesystem::path& file) = 0;
+};
+
+// A scene being loaded over several frames, activated once allowed.
+class SceneLoad {
+public:
+    bool AllowSceneActivation() const { return allowActivation_; }
+    void SetAllowSceneActivation(bool allow) { allowActivation_ = allow; }
+    bool IsDone() const { return done_; }
+    float Progress() const { return done_ ? 1.f : (framesWaited_ > 0 ? 0.9f : 0.f); }
+    const std::string& SceneName() const { return sceneName_; }
+
+private:
+    friend class Runtime;
+    std::string sceneName_;
+    bool allowActivation_ = true;
+    bool done_ = false;
+    int framesWaited_ = 0;
+};
+
+struct RuntimeOptions {
+    bool headless = true;
+    std::filesystem::path dataDir;  // the preference store lives here; empty: no store
+};
+
+// The engine's heart: owns the scenes, drives the frame, and runs routines.
+// One frame per call of Frame(), which never blocks, so a browser can call it
+// from its animation callback.
+class Runtime {
+public:
+    explicit Runtime(RuntimeOptions options = {});
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    static Runtime* Current();
+
+    // Scenes
+    void RegisterScene(const std::string& name, SceneBuilder builder);
+    bool HasScene(const std::string& name) const;
+    void LoadScene(const std::string& name);  // single mode, at the end of this frame
+    std::shared_ptr<SceneLoad> LoadSceneAsync(const std::string& name);
+    Scene* ActiveScene() const { return active_; }
+    Scene& Survivors() { return *survivors_; }
+    std::vector<Scene*> LoadedScenes() const;  // the survivors last
+
+    SceneObject& CreateObject(std::string name);  // in the active scene
+    // Builds a template's subtree in the active scene (or under `parent`); its
+    // components are created before this returns. The root is named "<name>(Clone)".
+    SceneObject& Instantiate(const Template& tpl, SceneObject* parent = nullptr);
+    template <class T>
+    T* FindObjectOfType() const;
+    template <class T>
+    std::vector<T*> FindObjectsOfType() const;
+    SceneObject* FindObject(const std::string& name) const;  // an active object by name, any depth
+
+    // The frame
+    void Frame();
+    bool QuitRequested() const { return quit_; }
+    void RequestQuit() { quit_ = true; }
+    bool IsHeadless() const { return options_.headless; }
+    InputState& GetInput() { return input_; }
+    // Called at the start of every frame, after the platform's events: scripted input.
+    std::function<void(InputState&, std::int64_t frame)> OnInput;
+    // Asks for the frame to be drawn and saved at its end.
+    void CaptureFrame(std::filesystem::path file, std::function<void(bool ok)> done = {});
+
+    void SetPlatform(std::unique_ptr<Platform> platform);
+    void SetPhysics(std::unique_ptr<PhysicsBackend> physics);
+    PhysicsBackend* Physics() const { return physics_.get(); }
+    void SetRenderer(std::unique_ptr<RenderBackend> renderer);
+    RenderBackend* Renderer() const { return renderer_.get(); }
+    std::function<void(float dt)> OnTweenStep;
+    PrefStore* Store() const { return store_.get(); }
+
+    // Timing (read through Engine::Time)
+    struct Clock {
+        float deltaTime = 0, unscaledDeltaTime = 0, timeScale = 1;
+        double runningTime = 0;
+        std::int64_t frameCount = 0;
+        int targetFrameRate = 60, vSyncCount = 1;
+        bool inPhysicsStep = false;
+        double physicsAccumulator = 0;
+    };
+    Clock& Timing() { return clock_; }
+
+    // Used by components and objects
+    void Register(Component* component);
+    void ScheduleDestroy(SceneObject* object);
+    void ScheduleDestroy(Component* component);
+    RoutineHandle StartRoutine(Component* owner, std::string name, Routine routine);
+    void StopRoutine(Component* owner, RoutineHandle handle);
+    void StopRoutine(Component* owner, const std::string& name);
+    void StopAllRoutines(Component* owner);
+    bool IsBuilding() const { return buildDepth_ > 0; }
+    void QueueAwake(Component* component);
+    void Awaken(Component* component);
+
+private:
+    struct RoutineState {
+        Component* owner;
+        std::string name;
+        std::uint64_t id;
+        Routine::Handle handle;
+        bool running = false;
+        bool stopped = false;
+    };
+    enum class RoutinePhase { Frame, EndOfFrame };
+
+    float NextDeltaTime();
+    void RunStarts();
+    void RunPhysics(float dt);
+    void ForEachActive(void (*step)(Component&));
+    void ResumeRoutines(RoutinePhase phase);
+    bool AdvanceRoutine(Routine::Handle handle, RoutinePhase phase);
+    void StopRoutinesWhere(const std::function<bool(const RoutineState&)>& match);
+    void EndFrame();
+    void FlushDestroys();
+    void DestroyNow(SceneObject* object);
+    void DestroyComponentNow(Component* component);
+    void ProcessSceneLoads();
+    void ActivateScene(const std::string& name);
+    void FinishBuild();
+    void CompactRegistry();
+
+    RuntimeOptions options_;
+    std::unique_ptr<Platform> platform_;
+    std::unique_ptr<PhysicsBackend> physics_;
+    std::unique_ptr<RenderBackend> renderer_;
+    std::unique_ptr<PrefStore> store_;
+    InputState input_;
+    Clock clock_;
+    double lastSeconds_ = -1;
+    bool quit_ = false;
+
+    std::map<std::string, SceneBuilder> builders_;
+    std::vector<std::unique_ptr<Scene>> scenes_;
+    std::unique_ptr<Scene> survivors_;
+    Scene* active_ = nullptr;
+    std::string pendingLoad_;
+    std::vector<std::shared_ptr<SceneLoad>> asyncLoads_;
+
+    std::vector<Component*> registry_;
+    bool registryDirty_ = false;
+    std::vector<Component*> pendingAwake_;
+    int buildDepth_ = 0;
+    std::vector<std::weak_ptr<SceneObject>> destroyObjects_;
+    std::vector<std::weak_ptr<Component>> destroyComponents_;
+
+    std::vector<std::unique_ptr<RoutineState>> routines_;
+    std::uint64_t lastRoutineId_ = 0;
+
+    struct Capture { std::filesystem::path file; std::function<void(bool)> done; };
+    std::vector<Capture> captures_;
+};
+
+template <class T>
+T* Runtime::FindObjectOfType() const {
+    for (Component* c : registry_)
+        if (c && !c->destroyed_ && c->Object().ActiveInHierarchy())
+            if (auto* typed = dynamic_cast<T*>(c)) return typed;
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> Runtime::FindObjectsOfType() const {
+    std::vector<T*> found;
+    for (Component* c : registry_)
+        if (c && !c->destroyed_ && c->Object().ActiveInHierarchy())
+            if (auto* typed = dynamic_cast<T*>(c)) found.push_back(typed);
+    return found;
+}
+
+// Shorthands for components, as engines offer them.
+template <class T>
+T* FindObjectOfType() {
+    Runtime* runtime = Runtime::Current();
+    return runtime ? runtime->FindObjectOfType<T>() : nullptr;
+}
+SceneObject& Instantiate(const Template& tpl, SceneObject* parent = nullptr);
+SceneObject& CreateObject(std::string name);
+
+}  // namespace Engine

@@ -1,0 +1,69 @@
+#pragma once
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+
+#include "engine/core/Routine.h"
+
+namespace Engine {
+
+class SceneObject;
+class Transform;
+class Collider2D;
+struct Collision2D;
+
+// A behaviour attached to a scene object. The runtime calls the steps in this
+// order: Awake (creation, once), OnEnable, Start (before the first Update),
+// FixedUpdate (each physics step), Update, LateUpdate, OnDisable, OnDestroy.
+class Component : public std::enable_shared_from_this<Component> {
+public:
+    virtual ~Component();
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    SceneObject& Object() const { return *object_; }
+    Transform& GetTransform() const;
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    // Enabled and on an object that is active in the hierarchy.
+    bool IsActiveAndEnabled() const;
+
+    // Routines run on this component and end with it (destroyed or its object deactivated).
+    RoutineHandle StartRoutine(Routine routine);
+    RoutineHandle StartRoutine(std::string name, Routine routine);
+    void StopRoutine(RoutineHandle handle);
+    void StopRoutine(const std::string& name);
+    void StopAllRoutines();
+
+    // Scripted runs dump the live scene controllers: a controller names itself
+    // and writes its properties (name: value) into `out`.
+    virtual const char* StateName() const { return nullptr; }
+    virtual void WriteState(nlohmann::ordered_json& out) const;
+
+    // Physics reports, delivered after the simulation step, never from inside it.
+    virtual void OnCollisionEnter2D(const Collision2D&) {}
+    virtual void OnTriggerEnter2D(Collider2D&) {}
+
+protected:
+    Component() = default;
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+private:
+    friend class SceneObject;
+    friend class Runtime;
+    SceneObject* object_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enableNotified_ = false;  // OnEnable was called and OnDisable is owed
+    bool destroyed_ = false;
+};
+
+}  // namespace Engine

@@ -1,0 +1,48 @@
+#pragma once
+#include "engine/core/Math.h"
+
+namespace Engine {
+
+class SceneObject;
+
+// Position, z rotation and scale of an object, local to its parent. World
+// values are derived through the parent chain (2D: rotation about z only).
+class Transform {
+public:
+    explicit Transform(SceneObject& owner) : owner_(owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    SceneObject& Object() const { return owner_; }
+    Transform* Parent() const;
+
+    Vector3 LocalPosition() const { return localPosition_; }
+    void SetLocalPosition(Vector3 position);
+    float LocalRotationZ() const { return localRotationZ_; }
+    void SetLocalRotationZ(float degrees);
+    Vector3 LocalScale() const { return localScale_; }
+    void SetLocalScale(Vector3 scale);
+
+    Vector3 Position() const;  // world
+    void SetPosition(Vector3 world);
+    float RotationZ() const;   // world, degrees
+    void SetRotationZ(float degrees);
+    Vector3 LossyScale() const;
+
+    Vector3 TransformPoint(Vector3 local) const;         // local -> world
+    Vector3 InverseTransformPoint(Vector3 world) const;  // world -> local
+
+    // Bumped on every change of this transform or an ancestor, so followers
+    // (physics bodies) can tell that they were moved by hand.
+    unsigned Version() const;
+
+private:
+    void Touch();
+    SceneObject& owner_;
+    Vector3 localPosition_{};
+    float localRotationZ_ = 0;
+    Vector3 localScale_{1, 1, 1};
+    unsigned version_ = 0;
+};
+
+}  // namespace Engine
