@@ -1,7 +1,19 @@
-#include "engine/core/Runtime.h"
+#include <cstdio>
+#include <string>
+#include <vector>
 
-int main() {
-    Engine::Runtime runtime;
-    for (int i = 0; i < 600; ++i) runtime.Frame();
-    return 0;
+#include "app/App.h"
+
+int main(int argc, char** argv) {
+    Options options;
+    std::string message;
+    switch (ParseOptions(std::vector<std::string>(argv + 1, argv + argc), options, message)) {
+        case ParseOutcome::ExitOk: std::fputs(message.c_str(), stdout); return 0;
+        case ParseOutcome::BadOptions: std::fprintf(stderr, "ringtoss: %s\n", message.c_str()); return 2;
+        case ParseOutcome::Run: break;
+    }
+    App app(std::move(options));
+    if (int failed = app.Start(argv[0])) return failed;
+    while (!app.IsDone()) app.Frame();
+    return app.Finish();
 }

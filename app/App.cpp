@@ -1,0 +1,105 @@
+#include "app/App.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+
+#include "app/StateDump.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Screen.h"
+
+namespace {
+std::filesystem::path DefaultDataDirectory() {
+    char* path = SDL_GetPrefPath("ringtoss", "ringtoss");
+    std::filesystem::path dir = path ? path : ".";
+    SDL_free(path);
+    return dir;
+}
+}  // namespace
+
+App::App(Options options) : options_(std::move(options)) {}
+
+App::~App() {
+    runtime_.reset();
+    Engine::Assets::ReleaseAll();
+}
+
+int App::Start(const std::string& executable) {
+    const auto assets = options_.assetsDir.empty() ? Engine::Assets::FindRoot(executable) : options_.assetsDir;
+    if (assets.empty() || !std::filesystem::is_directory(assets / "Data")) {
+        std::fprintf(stderr, "ringtoss: no assets found%s; pass --assets DIR\n",
+                     options_.assetsDir.empty() ? " beside the executable" : (" in " + assets.string()).c_str());
+        return 1;
+    }
+    Engine::Assets::SetRoot(assets);
+    ApplyDeviceOptions();
+
+    const auto dataDir = options_.dataDir.empty() ? DefaultDataDirectory() : options_.dataDir;
+    Engine::Device::SetDataDirectory(dataDir);
+    runtime_ = std::make_unique<Engine::Runtime>(Engine::RuntimeOptions{options_.headless, dataDir});
+    if (!LoadInputScript()) return 2;
+    ScheduleScreenshots();
+    return 0;
+}
+
+void App::ApplyDeviceOptions() {
+    int width = options_.headless ? 1080 : 540, height = options_.headless ? 1920 : 960;
+    if (auto device = Engine::Screen::FindDevice(options_.device)) {
+        width = device->width;
+        height = device->height;
+        Engine::Screen::SetSafeArea(device->safeArea);
+    }
+    if (options_.size) std::tie(width, height) = *options_.size;
+    Engine::Screen::SetSize(width, height);
+    if (options_.safeArea) Engine::Screen::SetSafeArea(*options_.safeArea);
+
+    Engine::Device::SetLanguage(options_.lang.value_or(Engine::Device::DetectLanguage()));
+    if (options_.clock) Engine::Clock::Set(*options_.clock);
+    Engine::Random::Seed(options_.seed.value_or(static_cast<std::uint64_t>(SDL_GetPerformanceCounter())));
+}
+
+bool App::LoadInputScript() {
+    if (options_.inputFile.empty()) return true;
+    std::string error;
+    script_ = Engine::InputScript::Load(options_.inputFile, error);
+    if (!script_) {
+        std::fprintf(stderr, "ringtoss: %s\n", error.c_str());
+        return false;
+    }
+    Engine::InputScript::Hooks hooks;
+    hooks.activeSceneName = [this] { return runtime_->ActiveScene() ? runtime_->ActiveScene()->Name() : std::string(); };
+    hooks.quit = [this] { runtime_->RequestQuit(); };
+    hooks.fail = [this](int code) {
+        exitCode_ = code;
+        runtime_->RequestQuit();
+    };
+    script_->SetHooks(std::move(hooks));
+    runtime_->OnInput = [this](Engine::InputState& input, std::int64_t frame) { script_->Apply(input, frame); };
+    return true;
+}
+
+void App::ScheduleScreenshots() {
+    if (options_.screenshots.empty()) return;
+    runtime_->OnInput = [this, previous = runtime_->OnInput](Engine::InputState& input, std::int64_t frame) {
+        if (previous) previous(input, frame);
+        for (const auto& [shotFrame, file] : options_.screenshots)
+            if (shotFrame == frame) runtime_->CaptureFrame(file);
+    };
+}
+
+void App::Frame() { runtime_->Frame(); }
+
+bool App::IsDone() const {
+    if (runtime_->QuitRequested()) return true;
+    return options_.frames && runtime_->Timing().frameCount >= *options_.frames;
+}
+
+int App::Finish() {
+    if (!options_.stateFile.empty() && !WriteState(*runtime_, options_.stateFile) && exitCode_ == 0) exitCode_ = 1;
+    return exitCode_;
+}

@@ -1,0 +1,37 @@
+#pragma once
+#include <memory>
+#include <optional>
+
+#include "app/Options.h"
+#include "engine/input/InputScript.h"
+
+namespace Engine {
+class Runtime;
+}
+
+// Sets up the engine from the options, runs frames until the run ends, and
+// leaves the state file behind. The desktop calls Frame() in a loop; a browser
+// calls it from its animation callback.
+class App {
+public:
+    explicit App(Options options);
+    ~App();
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    // 0 when ready to run; else the exit code (1: no assets).
+    int Start(const std::string& executable);
+    void Frame();
+    bool IsDone() const;
+    int Finish();  // writes the state file; the process's exit code
+
+private:
+    void ApplyDeviceOptions();
+    bool LoadInputScript();
+    void ScheduleScreenshots();
+
+    Options options_;
+    std::unique_ptr<Engine::Runtime> runtime_;
+    std::optional<Engine::InputScript> script_;
+    int exitCode_ = 0;
+};

@@ -1,0 +1,46 @@
+#include "engine/platform/Device.h"
+
+#include <SDL.h>
+
+#include "engine/core/Log.h"
+
+namespace Engine {
+namespace {
+std::string gLanguage = "en";
+std::function<void()> gVibrator;
+std::function<bool(const std::string&)> gUrlOpener;
+std::filesystem::path gDataDirectory;
+}  // namespace
+
+const std::string& Device::Language() { return gLanguage; }
+void Device::SetLanguage(std::string code) { gLanguage = std::move(code); }
+
+std::string Device::DetectLanguage() {
+    std::string code = "en";
+    if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
+        if (locales[0].language) code = locales[0].language;
+        SDL_free(locales);
+    }
+    return code;
+}
+
+bool Device::IsVibrationSupported() { return static_cast<bool>(gVibrator); }
+void Device::Vibrate() {
+    if (gVibrator) gVibrator();
+}
+void Device::SetVibrator(std::function<void()> vibrate) { gVibrator = std::move(vibrate); }
+
+bool Device::OpenURL(const std::string& url) {
+    if (gUrlOpener) return gUrlOpener(url);
+    if (SDL_OpenURL(url.c_str()) != 0) {
+        Log::Error("Cannot open " + url + ": " + SDL_GetError());
+        return false;
+    }
+    return true;
+}
+void Device::SetUrlOpener(std::function<bool(const std::string&)> opener) { gUrlOpener = std::move(opener); }
+
+const std::filesystem::path& Device::DataDirectory() { return gDataDirectory; }
+void Device::SetDataDirectory(std::filesystem::path directory) { gDataDirectory = std::move(directory); }
+
+}  // namespace Engine

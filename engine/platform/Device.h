@@ -1,0 +1,30 @@
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace Engine {
+
+// What the device offers besides the screen: its language, vibration, opening
+// a URL, and the app's writable data directory.
+class Device {
+public:
+    // Two-letter system language code ("en", "ja", ...).
+    static const std::string& Language();
+    static void SetLanguage(std::string code);
+    static std::string DetectLanguage();  // from SDL's preferred locales, "en" when unknown
+
+    static bool IsVibrationSupported();
+    static void Vibrate();
+    // The platform's vibration: set by the host when it found a haptic device.
+    static void SetVibrator(std::function<void()> vibrate);
+
+    // Opens a URL in the system's browser (SDL_OpenURL unless replaced, e.g. by a test).
+    static bool OpenURL(const std::string& url);
+    static void SetUrlOpener(std::function<bool(const std::string&)> opener);
+
+    static const std::filesystem::path& DataDirectory();
+    static void SetDataDirectory(std::filesystem::path directory);
+};
+
+}  // namespace Engine

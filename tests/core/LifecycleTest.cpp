@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+
+using namespace Engine;
+
+namespace {
+std::vector<std::string> gCalls;
+
+class Recorder : public Component {
+public:
+    explicit Recorder(std::string tag) : tag_(std::move(tag)) {}
+    int updates = 0;
+
+protected:
+    void Awake() override { gCalls.push_back(tag_ + ".Awake"); }
+    void OnEnable() override { gCalls.push_back(tag_ + ".OnEnable"); }
+    void Start() override { gCalls.push_back(tag_ + ".Start"); }
+    void Update() override {
+        if (updates++ == 0) gCalls.push_back(tag_ + ".Update");
+    }
+    void OnDisable() override { gCalls.push_back(tag_ + ".OnDisable"); }
+    void OnDestroy() override { gCalls.push_back(tag_ + ".OnDestroy"); }
+
+private:
+    std::string tag_;
+};
+
+// Finds its sibling in Awake: only possible if the template is complete first.
+class SiblingFinder : public Component {
+public:
+    bool foundSibling = false;
+
+protected:
+    void Awake() override { foundSibling = Object().Find("child") != nullptr; }
+};
+
+class LifecycleTest : public ::testing::Test {
+protected:
+    void SetUp() override { gCalls.clear(); }
+    Runtime runtime;
+};
+}  // namespace
+
+TEST_F(LifecycleTest, CreationThenSceneStartThenPerFrame) {
+    SceneObject& object = runtime.CreateObject("a");
+    object.AddComponent<Recorder>("a");
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"a.Awake", "a.OnEnable"}));
+    runtime.Frame();
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.Start", "a.Update"}));
+}
+
+TEST_F(LifecycleTest, TemplateComponentsWakeBeforeInstantiateReturnsWithTheSubtreeComplete) {
+    Template tpl{"Manager", [](SceneObject& root) {
+                     auto& finder = root.AddComponent<SiblingFinder>();
+                     root.CreateChild("child");
+                     EXPECT_FALSE(finder.foundSibling);  // not awake yet while building
+                 }};
+    SceneObject& made = runtime.Instantiate(tpl);
+    EXPECT_EQ(made.Name(), "Manager(Clone)");
+    EXPECT_TRUE(made.GetComponent<SiblingFinder>()->foundSibling);
+}
+
+TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrameAndRefsBecomeNone) {
+    SceneObject& object = runtime.CreateObject("doomed");
+    Ref<Recorder> ref(&object.AddComponent<Recorder>("d"));
+    Ref<SceneObject> objectRef(&object);
+    Destroy(&object);
+    EXPECT_TRUE(ref);  // still there until the frame ends
+    runtime.Frame();
+    EXPECT_FALSE(ref);
+    EXPECT_FALSE(objectRef);
+    EXPECT_EQ(gCalls.back(), "d.OnDestroy");
+}
+
+TEST_F(LifecycleTest, InactiveObjectsWakeWhenActivatedAndSkipUpdates) {
+    SceneObject& object = runtime.CreateObject("sleeper");
+    object.SetActive(false);
+    auto& recorder = object.AddComponent<Recorder>("s");
+    runtime.Frame();
+    EXPECT_TRUE(gCalls.empty());
+    object.SetActive(true);
+    runtime.Frame();
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"s.Awake", "s.OnEnable", "s.Start", "s.Update"}));
+    object.SetActive(false);
+    runtime.Frame();
+    EXPECT_EQ(recorder.updates, 1);
+    EXPECT_EQ(gCalls.back(), "s.OnDisable");
+}
+
+TEST_F(LifecycleTest, SurvivorsOutliveLoadSceneWhileTheRestIsUnloaded) {
+    runtime.RegisterScene("Next", [](Scene& scene) { scene.CreateObject("fresh"); });
+    SceneObject& keeper = runtime.CreateObject("keeper");
+    keeper.MarkSurvivesSceneChanges();
+    Ref<SceneObject> keeperRef(&keeper);
+    Ref<SceneObject> loserRef(&runtime.CreateObject("loser"));
+    runtime.LoadScene("Next");
+    runtime.Frame();
+    EXPECT_TRUE(keeperRef);
+    EXPECT_FALSE(loserRef);
+    EXPECT_EQ(runtime.ActiveScene()->Name(), "Next");
+    EXPECT_NE(runtime.FindObject("fresh"), nullptr);
+}
+
+TEST_F(LifecycleTest, UnknownSceneIsAnErrorThatChangesNothing) {
+    runtime.RegisterScene("Real", [](Scene&) {});
+    runtime.LoadScene("Real");
+    runtime.Frame();
+    Log::ClearErrors();
+    runtime.LoadScene("Nowhere");
+    runtime.Frame();
+    EXPECT_EQ(runtime.ActiveScene()->Name(), "Real");
+    ASSERT_EQ(Log::Errors().size(), 1u);
+}
+
+TEST_F(LifecycleTest, AsyncLoadWaitsForActivationThenReportsDoneWithTheOldSceneGone) {
+    runtime.RegisterScene("Old", [](Scene& scene) { scene.CreateObject("old"); });
+    runtime.RegisterScene("New", [](Scene& scene) { scene.CreateObject("new"); });
+    runtime.LoadScene("Old");
+    runtime.Frame();
+    auto load = runtime.LoadSceneAsync("New");
+    load->SetAllowSceneActivation(false);
+    for (int i = 0; i < 5; ++i) runtime.Frame();
+    EXPECT_FALSE(load->IsDone());
+    EXPECT_FLOAT_EQ(load->Progress(), 0.9f);
+    EXPECT_NE(runtime.FindObject("old"), nullptr);
+    load->SetAllowSceneActivation(true);
+    runtime.Frame();
+    EXPECT_TRUE(load->IsDone());
+    EXPECT_EQ(runtime.FindObject("old"), nullptr);
+    EXPECT_NE(runtime.FindObject("new"), nullptr);
+}
+
+TEST(EventTest, NotificationWorksOnACopyOfTheList) {
+    Event<int> event;
+    std::vector<int> heard;
+    Event<int>::Token second = 0;
+    event.Subscribe([&](int v) {
+        heard.push_back(v);
+        event.Unsubscribe(second);  // removing a listener mid-notification
+        event.Subscribe([&](int w) { heard.push_back(100 + w); });
+    });
+    second = event.Subscribe([&](int v) { heard.push_back(10 + v); });
+    event.Invoke(1);
+    EXPECT_EQ(heard, (std::vector<int>{1, 11}));
+    EXPECT_EQ(event.Count(), 2u);
+}
