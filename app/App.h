@@ -24,6 +24,7 @@ public:
     void Frame();
     bool IsDone() const;
     int Finish();  // writes the state file; the process's exit code
+    Engine::Runtime& GetRuntime() { return *runtime_; }
 
 private:
     void ApplyDeviceOptions();
