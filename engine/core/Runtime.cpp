@@ -374,8 +374,25 @@ void Runtime::EndFrame() {
     ProcessSceneLoads();
 }
 
+void Runtime::SendMessage(std::string objectName, std::string method, std::string text) {
+    messages_.push_back({std::move(objectName), std::move(method), std::move(text)});
+}
+
+void Runtime::DeliverMessages() {
+    for (const Message& message : std::exchange(messages_, {})) {
+        SceneObject* target = FindObject(message.objectName);
+        if (!target) {
+            Log::Warning("Message " + message.method + " for \"" + message.objectName + "\" found no receiver");
+            continue;
+        }
+        for (const auto& component : std::vector(target->Components()))
+            if (component->IsActiveAndEnabled()) component->OnMessage(message.method, message.text);
+    }
+}
+
 void Runtime::Frame() {
     gCurrent = this;
+    DeliverMessages();
     input_.BeginFrame();
     if (platform_ && !platform_->PumpEvents(input_)) quit_ = true;
     if (platform_ && platform_->IsPaused()) {

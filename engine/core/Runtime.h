@@ -103,6 +103,10 @@ public:
     InputState& GetInput() { return input_; }
     // Called at the start of every frame, after the platform's events: scripted input.
     std::function<void(InputState&, std::int64_t frame)> OnInput;
+    // Queues a text message for every component of the active object named
+    // `objectName`, delivered between frames (before the next frame's input).
+    // Safe to call from any code on the main thread, including during a frame.
+    void SendMessage(std::string objectName, std::string method, std::string text);
     // Asks for the frame to be drawn and saved at its end.
     void CaptureFrame(std::filesystem::path file, std::function<void(bool ok)> done = {});
 
@@ -190,6 +194,10 @@ private:
 
     std::vector<std::unique_ptr<RoutineState>> routines_;
     std::uint64_t lastRoutineId_ = 0;
+
+    struct Message { std::string objectName, method, text; };
+    std::vector<Message> messages_;
+    void DeliverMessages();
 
     struct Capture { std::filesystem::path file; std::function<void(bool)> done; };
     std::vector<Capture> captures_;

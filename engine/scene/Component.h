@@ -40,6 +40,10 @@ public:
     virtual const char* StateName() const { return nullptr; }
     virtual void WriteState(nlohmann::ordered_json& out) const;
 
+    // A text message sent to this component's object by name (outside services
+    // report their events this way); delivered between frames.
+    virtual void OnMessage(const std::string& /*method*/, const std::string& /*text*/) {}
+
     // Physics reports, delivered after the simulation step, never from inside it.
     virtual void OnCollisionEnter2D(const Collision2D&) {}
     virtual void OnTriggerEnter2D(Collider2D&) {}

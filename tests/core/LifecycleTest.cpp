@@ -150,3 +150,20 @@ TEST(EventTest, NotificationWorksOnACopyOfTheList) {
     EXPECT_EQ(heard, (std::vector<int>{1, 11}));
     EXPECT_EQ(event.Count(), 2u);
 }
+
+namespace {
+class Receiver : public Component {
+public:
+    std::vector<std::string> heard;
+    void OnMessage(const std::string& method, const std::string& text) override { heard.push_back(method + ":" + text); }
+};
+}  // namespace
+
+TEST_F(LifecycleTest, MessagesByObjectNameArriveBetweenFrames) {
+    auto& receiver = runtime.CreateObject("AdManager").AddComponent<Receiver>();
+    runtime.SendMessage("AdManager", "onAdEventReceived", "rewarded|20");
+    runtime.SendMessage("Nobody", "onAdEventReceived", "lost");
+    EXPECT_TRUE(receiver.heard.empty());
+    runtime.Frame();
+    EXPECT_EQ(receiver.heard, (std::vector<std::string>{"onAdEventReceived:rewarded|20"}));
+}
