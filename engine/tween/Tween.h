@@ -3,7 +3,6 @@
 #include <memory>
 #include <utility>
 
-#include "engine/core/Log.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/TweenOptions.h"
 #include "engine/tween/ValueTweenNode.h"

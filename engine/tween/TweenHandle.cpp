@@ -21,11 +21,6 @@ bool TweenHandle::IsComplete() const {
     return node && node->IsComplete();
 }
 
-bool TweenHandle::IsBackwards() const {
-    auto node = Lock();
-    return node && node->IsBackwards();
-}
-
 float TweenHandle::Elapsed(bool includeLoops) const {
     auto node = Lock();
     return node ? node->Elapsed(includeLoops) : 0.f;

@@ -16,7 +16,6 @@ public:
     bool IsActive() const;  // not killed (a step: its sequence is not killed)
     bool IsPlaying() const;
     bool IsComplete() const;
-    bool IsBackwards() const;
     // Time played since the delay, over all loops or within the current one.
     float Elapsed(bool includeLoops = true) const;
     // Without the delay; over all loops (infinite when endless) or one loop.

@@ -119,11 +119,7 @@ void TweenNode::Goto(float time, bool andPlay) {
 }
 
 void TweenNode::Kill(bool complete) {
-    if (IsKilled()) return;
-    if (parent_) {
-        Log::Warning("Tween: Kill ignored, a tween inside a sequence follows its sequence");
-        return;
-    }
+    if (IsKilled() || RefusesAsStep("Kill")) return;
     if (complete) {
         if (Defer(Deferred::CompleteAndKill)) return;
         if (AreTargetsAlive()) {
@@ -132,6 +128,10 @@ void TweenNode::Kill(bool complete) {
         }
         if (IsKilled()) return;  // the completion killed it already
     }
+    MarkKilled();
+}
+
+void TweenNode::MarkKilled() {
     isKilled_ = true;
     isPlaying_ = false;
     FireKillCallbacks();
@@ -143,12 +143,14 @@ void TweenNode::Advance(float dt) {
     Settle();
 }
 
+bool TweenNode::RefusesAsStep(std::string_view what) const {
+    if (!parent_) return false;
+    Log::Warning("Tween: " + std::string(what) + " ignored, a tween inside a sequence follows its sequence");
+    return true;
+}
+
 bool TweenNode::AcceptsControl(std::string_view what) {
-    if (IsKilled()) return false;
-    if (parent_) {
-        Log::Warning("Tween: " + std::string(what) + " ignored, a tween inside a sequence follows its sequence");
-        return false;
-    }
+    if (IsKilled() || RefusesAsStep(what)) return false;
     if (!AreTargetsAlive()) {
         Kill(false);
         return false;
@@ -168,22 +170,19 @@ void TweenNode::Traverse(Playhead to) {
     isBusy_ = false;
 }
 
-// After a step: stop at the ends, auto-kill a completed tween, then run what
-// its callbacks asked for while it was stepping.
+// After a step: first what its callbacks asked for while it was stepping (an
+// OnComplete that restarts its tween wins over the auto-kill), then the stop
+// at the ends and the auto-kill of a tween that completed.
 void TweenNode::Settle() {
     for (int round = 0; round < kMaxDeferredRounds; ++round) {
         if (IsKilled()) return;
-        if (std::exchange(hasJustCompleted_, false)) {
-            isPlaying_ = false;
-            if (isAutoKill_) {
-                Kill(false);
-                return;
-            }
+        if (const Deferred action = std::exchange(deferred_, Deferred::None); action != Deferred::None) {
+            RunDeferred(action);
+            continue;
         }
         if (isBackwards_ ? pos_ == Playhead{} : IsComplete()) isPlaying_ = false;
-        const Deferred action = std::exchange(deferred_, Deferred::None);
-        if (action == Deferred::None) return;
-        RunDeferred(action);
+        if (std::exchange(hasJustCompleted_, false) && isAutoKill_ && IsComplete()) Kill(false);
+        return;
     }
     Log::Error("Tween: its callbacks keep restarting it; dropping the rest of this frame's requests");
     deferred_ = Deferred::None;
@@ -197,10 +196,7 @@ void TweenNode::RunDeferred(Deferred action) {
         case Deferred::Complete: CompleteNow(); return;
         case Deferred::CompleteAndKill:
             CompleteNow();
-            if (IsKilled()) return;
-            isKilled_ = true;
-            isPlaying_ = false;
-            FireKillCallbacks();
+            if (!IsKilled()) MarkKilled();
             return;
         case Deferred::Goto:
             isPlaying_ = deferredGotoPlays_;
@@ -220,7 +216,9 @@ void TweenNode::Rewind(bool includeDelay) {
 void TweenNode::CompleteNow() {
     if (IsComplete()) return;
     // An endless tween completes with the loop it is in.
-    if (IsEndless()) loops_ = static_cast<int>(std::min<std::int64_t>(CurrentLoop() + 1, std::numeric_limits<int>::max()));
+    if (IsEndless()) {
+        loops_ = static_cast<int>(std::min<std::int64_t>(CurrentLoop() + 1, std::numeric_limits<int>::max()));
+    }
     Traverse(EndPlayhead());
 }
 
@@ -366,20 +364,21 @@ void TweenNode::PlaceAt(Playhead at) {
 }
 
 bool TweenNode::MoveForward(Playhead to) {
-    if (Precedes(pos_, delay_)) {
-        if (Precedes(to, delay_)) {
-            pos_ = to;
-            return true;
-        }
-        EnsureStartup();
-        pos_ = {delay_, true};
-        if (!isStarted_) {
-            isStarted_ = true;
-            if (!Fire(callbacks.start)) return false;
-        }
+    if (!Precedes(pos_, delay_)) {
+        return IsInstantEndless() ? PlayInstantLoop(to, true) : PlayLoopsForward(LoopAt(pos_), to);
     }
-    if (IsInstantEndless()) return PlayInstantLoop(to, true);
-    return PlayLoopsForward(LoopAt(pos_), to);
+    if (Precedes(to, delay_)) {
+        pos_ = to;
+        return true;
+    }
+    EnsureStartup();
+    pos_ = {delay_, true};
+    if (!isStarted_) {
+        isStarted_ = true;
+        if (!Fire(callbacks.start)) return false;
+    }
+    // From the first loop: without duration every loop sits at the same instant.
+    return IsInstantEndless() ? PlayInstantLoop(to, true) : PlayLoopsForward(0, to);
 }
 
 bool TweenNode::MoveBackward(Playhead to) {

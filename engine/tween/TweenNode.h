@@ -27,6 +27,11 @@ enum class LoopType {
 // instants of it: the start at the end of the delay, a step completion at each
 // loop's end going forward and at each loop's start going backwards, the
 // completion at the very end going forward.
+//
+// Long frames: a frame that crosses several loops fires every loop's events,
+// except that an endless tween skips the whole loops it jumps over (one step
+// completion for the loop it was in), and an endless tween without duration
+// plays one loop per frame — neither can stall a frame.
 class TweenNode {
 public:
     using Callback = std::function<void()>;
@@ -74,7 +79,6 @@ public:
     bool IsKilled() const;
     bool IsNested() const { return parent_ != nullptr; }
     bool IsPlaying() const;
-    bool IsBackwards() const { return isBackwards_; }
     bool IsComplete() const;
     bool HasStarted() const { return startupDone_; }
     float Elapsed(bool includeLoops) const;
@@ -117,7 +121,9 @@ private:
     bool IsEndless() const { return loops_ == kEndless; }
     bool IsInstantEndless() const { return IsEndless() && loopDuration_ <= 0; }
     const TweenNode& Root() const;
+    bool RefusesAsStep(std::string_view what) const;
     bool AcceptsControl(std::string_view what);
+    void MarkKilled();
     bool Defer(Deferred action);
     void Traverse(Playhead to);
     void Settle();
