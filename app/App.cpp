@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
+#include "engine/host/EngineHost.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Screen.h"
@@ -25,7 +26,7 @@ std::filesystem::path DefaultDataDirectory() {
 App::App(Options options) : options_(std::move(options)) {}
 
 App::~App() {
-    runtime_.reset();
+    host_.reset();
     Engine::Assets::ReleaseAll();
 }
 
@@ -41,7 +42,8 @@ int App::Start(const std::string& executable) {
 
     const auto dataDir = options_.dataDir.empty() ? DefaultDataDirectory() : options_.dataDir;
     Engine::Device::SetDataDirectory(dataDir);
-    runtime_ = std::make_unique<Engine::Runtime>(Engine::RuntimeOptions{options_.headless, dataDir});
+    host_ = std::make_unique<Engine::EngineHost>(Engine::HostOptions{options_.headless, dataDir});
+    runtime_ = &host_->GetRuntime();
     if (!LoadInputScript()) return 2;
     ScheduleScreenshots();
     return 0;

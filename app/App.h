@@ -6,8 +6,9 @@
 #include "engine/input/InputScript.h"
 
 namespace Engine {
+class EngineHost;
 class Runtime;
-}
+}  // namespace Engine
 
 // Sets up the engine from the options, runs frames until the run ends, and
 // leaves the state file behind. The desktop calls Frame() in a loop; a browser
@@ -32,7 +33,8 @@ private:
     void ScheduleScreenshots();
 
     Options options_;
-    std::unique_ptr<Engine::Runtime> runtime_;
+    std::unique_ptr<Engine::EngineHost> host_;
+    Engine::Runtime* runtime_ = nullptr;
     std::optional<Engine::InputScript> script_;
     int exitCode_ = 0;
 };

@@ -1,0 +1,28 @@
+#include "engine/host/EngineHost.h"
+
+#include "engine/core/Runtime.h"
+#include "engine/tween/TweenManager.h"
+
+namespace Engine {
+
+EngineHost::EngineHost(HostOptions options)
+    : tweens_(std::make_unique<TweenManager>()),
+      runtime_(std::make_unique<Runtime>(RuntimeOptions{options.headless, options.dataDir})) {
+    TweenManager::SetCurrent(tweens_.get());
+    runtime_->OnTweenStep = [tweens = tweens_.get()](float dt) { tweens->Advance(dt); };
+}
+
+// The scenes go first, while the modules their components use still exist.
+EngineHost::~EngineHost() {
+    runtime_.reset();
+    TweenManager::SetCurrent(nullptr);
+    tweens_.reset();
+}
+
+void EngineHost::Frame() { runtime_->Frame(); }
+
+void EngineHost::RunFrames(int count) {
+    for (int i = 0; i < count; ++i) runtime_->Frame();
+}
+
+}  // namespace Engine
