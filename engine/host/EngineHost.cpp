@@ -1,6 +1,9 @@
 #include "engine/host/EngineHost.h"
 
+#include "engine/assets/Assets.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Runtime.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/tween/TweenManager.h"
 
 namespace Engine {
@@ -10,11 +13,15 @@ EngineHost::EngineHost(HostOptions options)
       runtime_(std::make_unique<Runtime>(RuntimeOptions{options.headless, options.dataDir})) {
     TweenManager::SetCurrent(tweens_.get());
     runtime_->OnTweenStep = [tweens = tweens_.get()](float dt) { tweens->Advance(dt); };
+    runtime_->SetPhysics(std::make_unique<PhysicsWorld>());
+    AudioSystem::Open(options.headless);
 }
 
 // The scenes go first, while the modules their components use still exist.
 EngineHost::~EngineHost() {
     runtime_.reset();
+    Assets::ReleaseAll();  // clips and textures before their systems close
+    AudioSystem::Close();
     TweenManager::SetCurrent(nullptr);
     tweens_.reset();
 }

@@ -44,6 +44,9 @@ public:
     // report their events this way); delivered between frames.
     virtual void OnMessage(const std::string& /*method*/, const std::string& /*text*/) {}
 
+    // The object (or an ancestor) was moved under another parent.
+    virtual void OnTransformParentChanged() {}
+
     // Physics reports, delivered after the simulation step, never from inside it.
     virtual void OnCollisionEnter2D(const Collision2D&) {}
     virtual void OnTriggerEnter2D(Collider2D&) {}

@@ -104,6 +104,13 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
     }
     const bool isActive = ActiveInHierarchy();
     if (wasActive != isActive && !destroyed_) NotifyActivation(isActive);
+    NotifyParentChanged();
+}
+
+void SceneObject::NotifyParentChanged() {
+    for (const auto& component : std::vector(components_))
+        if (!component->destroyed_ && component->awoken_) component->OnTransformParentChanged();
+    for (const auto& child : std::vector(children_)) child->NotifyParentChanged();
 }
 
 SceneObject* SceneObject::Find(const std::string& path) const {

@@ -69,6 +69,7 @@ private:
     void Attach(std::shared_ptr<Component> component);
     void SetSceneRecursive(Scene* scene);
     void NotifyActivation(bool becameActive);
+    void NotifyParentChanged();
 
     std::string name_;
     std::string tag_ = "Untagged";

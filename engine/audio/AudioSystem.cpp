@@ -1,0 +1,143 @@
+#include "engine/audio/AudioSystem.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <array>
+#include <cmath>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Log.h"
+
+namespace Engine {
+namespace {
+constexpr int kFrequency = 44100;
+constexpr int kOutputChannels = 2;
+constexpr int kChunkSize = 1024;
+constexpr const char* kDummyDriver = "dummy";
+
+struct Voice {
+    AudioSystem::Owner owner = 0;
+    int priority = AudioSystem::kLowestPriority;
+};
+
+struct State {
+    bool isOpen = false;
+    AudioSystem::Owner lastOwner = 0;
+    std::array<Voice, AudioSystem::kChannelCount> voices{};
+};
+
+State& Audio() {
+    static State state;
+    return state;
+}
+
+// Opens SDL audio and the mixer on `driver` (none: SDL's choice); the reason on failure.
+bool OpenOn(const char* driver, std::string& error) {
+    if (driver) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
+    const bool isInitialised = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (driver) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    if (!isInitialised) {
+        error = SDL_GetError();
+        return false;
+    }
+    if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kOutputChannels, kChunkSize) != 0) {
+        error = Mix_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    Mix_AllocateChannels(AudioSystem::kChannelCount);
+    return true;
+}
+
+bool IsValidChannel(int channel) { return channel >= 0 && channel < AudioSystem::kChannelCount; }
+
+bool IsOwnedBy(int channel, AudioSystem::Owner owner) {
+    return Audio().isOpen && IsValidChannel(channel) && Audio().voices[static_cast<std::size_t>(channel)].owner == owner;
+}
+
+int MixVolume(float volume) {
+    const float clamped = volume < 0 ? 0 : (volume > 1 ? 1 : volume);
+    return static_cast<int>(std::lround(clamped * MIX_MAX_VOLUME));
+}
+
+int FreeChannel() {
+    for (int channel = 0; channel < AudioSystem::kChannelCount; ++channel)
+        if (!Mix_Playing(channel)) return channel;
+    return -1;
+}
+
+// The busy channel that matters least, if it matters no more than `priority`.
+int ChannelToSteal(int priority) {
+    int chosen = -1;
+    for (int channel = 0; channel < AudioSystem::kChannelCount; ++channel) {
+        const int held = Audio().voices[static_cast<std::size_t>(channel)].priority;
+        if (held >= priority && (chosen < 0 || held > Audio().voices[static_cast<std::size_t>(chosen)].priority))
+            chosen = channel;
+    }
+    return chosen;
+}
+}  // namespace
+
+bool AudioSystem::Open(bool headless) {
+    if (Audio().isOpen) return true;
+    std::string error;
+    if (headless || !OpenOn(nullptr, error)) {
+        if (!headless) Log::Warning("No sound device (" + error + "): the game plays on without sound");
+        if (!OpenOn(kDummyDriver, error)) {
+            Log::Error("Audio cannot be opened, not even on the dummy driver: " + error);
+            return false;
+        }
+    }
+    Mix_Init(MIX_INIT_OGG);  // without it only .wav clips load; their loading reports that
+    Audio().isOpen = true;
+    return true;
+}
+
+void AudioSystem::Close() {
+    if (!Audio().isOpen) return;
+    Mix_HaltChannel(-1);
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    Audio().isOpen = false;
+    Audio().voices = {};
+}
+
+bool AudioSystem::IsOpen() { return Audio().isOpen; }
+
+std::string AudioSystem::DriverName() {
+    const char* name = Audio().isOpen ? SDL_GetCurrentAudioDriver() : nullptr;
+    return name ? name : "";
+}
+
+bool AudioSystem::IsDummy() { return DriverName() == kDummyDriver; }
+
+AudioSystem::Owner AudioSystem::NewOwner() { return ++Audio().lastOwner; }
+
+int AudioSystem::Play(const AudioClip& clip, bool isLoop, float volume, int priority, Owner owner) {
+    if (!Audio().isOpen) return -1;
+    int channel = FreeChannel();
+    if (channel < 0) channel = ChannelToSteal(priority);
+    if (channel < 0) return -1;
+    Mix_HaltChannel(channel);
+    Mix_Volume(channel, MixVolume(volume));
+    if (Mix_PlayChannel(channel, clip.Chunk(), isLoop ? -1 : 0) < 0) {
+        Log::Error("Audio clip \"" + clip.Path() + "\" cannot be played: " + Mix_GetError());
+        return -1;
+    }
+    Audio().voices[static_cast<std::size_t>(channel)] = {owner, priority};
+    return channel;
+}
+
+bool AudioSystem::IsPlaying(int channel, Owner owner) { return IsOwnedBy(channel, owner) && Mix_Playing(channel); }
+
+void AudioSystem::SetVolume(int channel, Owner owner, float volume) {
+    if (IsOwnedBy(channel, owner)) Mix_Volume(channel, MixVolume(volume));
+}
+
+void AudioSystem::Stop(int channel, Owner owner) {
+    if (IsOwnedBy(channel, owner)) Mix_HaltChannel(channel);
+}
+
+}  // namespace Engine

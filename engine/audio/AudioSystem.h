@@ -1,0 +1,37 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace Engine {
+
+class AudioClip;
+
+// The app's one sound device, on SDL_mixer, and the mixing channels that
+// audio sources share. With no sound device (or headless) it plays on SDL's
+// dummy driver, which mixes in real time without output, so every call keeps
+// working and a sound still lasts as long as its clip.
+class AudioSystem {
+public:
+    static constexpr int kChannelCount = 32;
+    static constexpr int kLowestPriority = 256;  // priorities run from 0 (most important) to 256
+
+    // Opens the device once per app; false only when not even the dummy driver opens.
+    static bool Open(bool headless);
+    static void Close();
+    static bool IsOpen();
+    static bool IsDummy();
+    static std::string DriverName();
+
+    // Used by audio sources. A voice is a channel playing for one owner; the
+    // calls on a voice do nothing once its channel went to someone else.
+    using Owner = std::uint64_t;
+    static Owner NewOwner();
+    // Starts `clip` on a free channel, or on the least important busy one if
+    // that one matters no more than `priority`; -1 when nothing could play.
+    static int Play(const AudioClip& clip, bool isLoop, float volume, int priority, Owner owner);
+    static bool IsPlaying(int channel, Owner owner);
+    static void SetVolume(int channel, Owner owner, float volume);
+    static void Stop(int channel, Owner owner);
+};
+
+}  // namespace Engine

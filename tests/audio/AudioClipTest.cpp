@@ -1,0 +1,43 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "AudioFixture.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Log.h"
+
+using namespace Engine;
+
+namespace {
+
+using AudioClipTest = AudioTest::AudioFixture;
+
+TEST_F(AudioClipTest, LoadsByAssetPathOnceAndKnowsItsLength) {
+    auto clip = AudioClip::Load("Audio/Se/short");
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->Path(), "Audio/Se/short");
+    EXPECT_NEAR(clip->Length(), 0.15f, 0.01f);  // resampled to the device, same duration
+    EXPECT_EQ(AudioClip::Load("Audio/Se/short"), clip);
+}
+
+TEST_F(AudioClipTest, MissingOrMalformedClipIsALoggedErrorAndNone) {
+    std::ofstream(Root() / "Audio/Se/garbled.wav") << "RIFF? not a sound at all";
+    LogCapture log;
+    EXPECT_FALSE(AudioClip::Load("Audio/Se/absent"));
+    EXPECT_FALSE(AudioClip::Load("Audio/Se/garbled"));
+    EXPECT_FALSE(AudioClip::Load("../outside"));
+    EXPECT_EQ(log.Count(LogLevel::Error, "\"Audio/Se/absent\" not found"), 1);
+    EXPECT_EQ(log.Count(LogLevel::Error, "\"Audio/Se/garbled\" cannot be read"), 1);
+    EXPECT_EQ(log.Count(LogLevel::Error, "\"../outside\" not found"), 1);
+}
+
+TEST_F(AudioClipTest, LoadingWithTheSystemClosedIsALoggedErrorAndLaterLoadingWorks) {
+    AudioSystem::Close();
+    LogCapture log;
+    EXPECT_FALSE(AudioClip::Load("Audio/Se/short"));
+    EXPECT_EQ(log.Count(LogLevel::Error, "the audio system is not open"), 1);
+    ASSERT_TRUE(AudioSystem::Open(true));
+    EXPECT_TRUE(AudioClip::Load("Audio/Se/short"));  // the failure was not cached
+}
+
+}  // namespace

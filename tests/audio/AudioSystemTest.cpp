@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "AudioFixture.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
+
+using namespace Engine;
+
+namespace {
+
+using AudioSystemTest = AudioTest::AudioFixture;
+
+// Keeps an environment variable set for its lifetime.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        ::setenv(name, value, 1);
+    }
+    ~ScopedEnv() {
+        if (old_.empty())
+            ::unsetenv(name_);
+        else
+            ::setenv(name_, old_.c_str(), 1);
+    }
+
+private:
+    const char* name_;
+    std::string old_;
+};
+
+TEST_F(AudioSystemTest, HeadlessOpensTheDummyDriverQuietly) {
+    AudioSystem::Close();
+    LogCapture log;
+    ASSERT_TRUE(AudioSystem::Open(true));
+    EXPECT_TRUE(AudioSystem::IsDummy());
+    EXPECT_TRUE(log.Lines().empty());
+    EXPECT_TRUE(AudioSystem::Open(true));  // once per app: a second open keeps the first
+}
+
+TEST_F(AudioSystemTest, WithoutASoundDeviceFallsBackToTheDummyDriverWithOneWarningAndStillPlays) {
+    AudioSystem::Close();
+    ScopedEnv noDevice("SDL_AUDIODRIVER", "no-such-sound-device");
+    LogCapture log;
+    ASSERT_TRUE(AudioSystem::Open(false));
+    EXPECT_TRUE(AudioSystem::IsDummy());
+    EXPECT_EQ(log.Count(LogLevel::Warning, "No sound device"), 1);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+
+    auto& source = runtime.CreateObject("speaker").AddComponent<AudioSource>();
+    source.PlayOneShot(AudioClip::Load("Audio/Se/short"));
+    EXPECT_TRUE(source.IsPlaying());
+    EXPECT_TRUE(FallsSilent([&] { return source.IsPlaying(); }));  // the clip ends as it would with sound
+}
+
+TEST_F(AudioSystemTest, ClosedSystemTurnsEveryCallIntoNothing) {
+    auto clip = AudioClip::Load("Audio/Bgm/long");
+    auto& source = runtime.CreateObject("speaker").AddComponent<AudioSource>();
+    source.SetClip(clip);
+    source.Play();
+    AudioSystem::Close();
+    EXPECT_FALSE(source.IsPlaying());
+    source.Play();
+    source.SetVolume(0.3f);
+    source.Stop();
+    EXPECT_FALSE(source.IsPlaying());
+}
+
+}  // namespace
