@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Rebuilds the art and sound generators and remakes every image and clip.
+# Usage: tools/make-assets.sh [build-dir]   (default build-tools)
+set -euo pipefail
+
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="${1:-build-tools}"
+case "$build" in /*) ;; *) build="$root/$build" ;; esac
+
+generator=()
+command -v ninja >/dev/null 2>&1 && generator=(-G Ninja)
+cmake -S "$root/tools" -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release
+cmake --build "$build" -j 8 --target artgen sfxgen
+
+"$build/artgen" "$root/assets" "$root/docs/art"
+"$build/sfxgen" "$root/assets/Audio"
