@@ -4,6 +4,9 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/GameWindow.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SdlPlatform.h"
 #include "engine/tween/TweenManager.h"
 
 namespace Engine {
@@ -15,6 +18,17 @@ EngineHost::EngineHost(HostOptions options)
     runtime_->OnTweenStep = [tweens = tweens_.get()](float dt) { tweens->Advance(dt); };
     runtime_->SetPhysics(std::make_unique<PhysicsWorld>());
     AudioSystem::Open(options.headless);
+    if (options.headless) {
+        runtime_->SetRenderer(std::make_unique<Renderer>());
+        return;
+    }
+    auto window = GameWindow::Open({options.windowWidth, options.windowHeight, options.fullscreen});
+    if (!window) {
+        hasDisplay_ = false;
+        return;
+    }
+    runtime_->SetPlatform(std::make_unique<SdlPlatform>(window));
+    runtime_->SetRenderer(std::make_unique<Renderer>(window));
 }
 
 // The scenes go first, while the modules their components use still exist.

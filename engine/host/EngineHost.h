@@ -10,6 +10,9 @@ class TweenManager;
 struct HostOptions {
     bool headless = true;
     std::filesystem::path dataDir;  // empty: no preference store
+    // The window, when not headless (the game screen is Engine::Screen's size).
+    int windowWidth = 540, windowHeight = 960;
+    bool fullscreen = false;
 };
 
 // Puts the engine together: the runtime and the modules it drives (tweens,
@@ -23,6 +26,8 @@ public:
     EngineHost& operator=(const EngineHost&) = delete;
 
     Runtime& GetRuntime() { return *runtime_; }
+    // False when a window was asked for and none could be opened.
+    bool HasDisplay() const { return hasDisplay_; }
     TweenManager& Tweens() { return *tweens_; }
     void Frame();
     void RunFrames(int count);
@@ -30,6 +35,7 @@ public:
 private:
     std::unique_ptr<TweenManager> tweens_;
     std::unique_ptr<Runtime> runtime_;
+    bool hasDisplay_ = true;
 };
 
 }  // namespace Engine

@@ -1,0 +1,40 @@
+#pragma once
+#include "engine/scene/Component.h"
+
+namespace Engine {
+
+class SceneObject;
+
+// What the canvas groups above (and on) a UI object allow it.
+struct GroupState {
+    float alpha = 1;
+    bool interactable = true;
+    bool blocksRaycasts = true;
+};
+
+// Fades and gates a UI subtree as one: its alpha multiplies the alpha of
+// everything under it; a group that is not interactable makes the buttons
+// under it ignore clicks; a group that does not block raycasts lets presses
+// through everything under it. Nested groups combine, and an enclosing group
+// that forbids something wins.
+class CanvasGroup : public Component {
+public:
+    float Alpha() const { return alpha_; }
+    void SetAlpha(float alpha);
+    bool Interactable() const { return interactable_; }
+    void SetInteractable(bool interactable) { interactable_ = interactable; }
+    bool BlocksRaycasts() const { return blocksRaycasts_; }
+    void SetBlocksRaycasts(bool blocks) { blocksRaycasts_ = blocks; }
+
+    // The state inside this group, given the state outside it.
+    GroupState Combine(GroupState outside) const;
+    // The combined state of every enabled group on `object` and its ancestors.
+    static GroupState StateOf(const SceneObject& object);
+
+private:
+    float alpha_ = 1;
+    bool interactable_ = true;
+    bool blocksRaycasts_ = true;
+};
+
+}  // namespace Engine

@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+
+#include "RenderFixture.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/UiTree.h"
+
+using namespace Engine;
+
+namespace {
+
+// Where an object's rectangle lands on the screen, in pixels (y down).
+std::optional<Rect> ScreenRectOf(const std::string& name) {
+    for (const UiNode& node : UiTree::CollectAll()) {
+        if (node.object->Name() != name) continue;
+        const Vector2 a = node.toScreen.Apply({node.rect.x, node.rect.y});
+        const Vector2 b = node.toScreen.Apply({node.rect.x + node.rect.width, node.rect.y + node.rect.height});
+        return Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+    }
+    return std::nullopt;
+}
+
+void ExpectRectNear(std::optional<Rect> actual, Rect expected, const std::string& what = "") {
+    ASSERT_TRUE(actual) << what;
+    EXPECT_NEAR(actual->x, expected.x, 0.01f) << what;
+    EXPECT_NEAR(actual->y, expected.y, 0.01f) << what;
+    EXPECT_NEAR(actual->width, expected.width, 0.01f) << what;
+    EXPECT_NEAR(actual->height, expected.height, 0.01f) << what;
+}
+
+struct CanvasCase {
+    int width, height;
+    float scale;
+    Vector2 size;
+};
+
+TEST(CanvasScaleTest, ExpandsTheReferenceResolutionToTheScreen) {
+    const CanvasCase cases[] = {
+        {1080, 1920, 1.f, {1080, 1920}},      // the reference itself
+        {1080, 2340, 1.f, {1080, 2340}},      // a tall phone: a taller canvas
+        {1536, 2048, 2048 / 1920.f, {1440, 1920}},  // a tablet: a wider canvas
+        {540, 960, 0.5f, {1080, 1920}},       // the default window
+    };
+    for (const CanvasCase& c : cases) {
+        Screen::SetSize(c.width, c.height);
+        Runtime runtime{RuntimeOptions{true, {}}};
+        auto& canvas = runtime.CreateObject("Canvas").AddComponent<Canvas>();
+        EXPECT_FLOAT_EQ(canvas.Scale(), c.scale) << c.width << "x" << c.height;
+        EXPECT_NEAR(canvas.Size().x, c.size.x, 1e-3f) << c.width << "x" << c.height;
+        EXPECT_NEAR(canvas.Size().y, c.size.y, 1e-3f) << c.width << "x" << c.height;
+    }
+}
+
+class UiLayoutTest : public RenderFixture {
+protected:
+    UiLayoutTest() : RenderFixture(540, 960) {}
+};
+
+TEST_F(UiLayoutTest, AnchorsPivotAndSizePlaceARectangleInItsParent) {
+    SceneObject& canvas = AddCanvas("Canvas").Object();
+    auto& corner = canvas.CreateChild("Menu").AddComponent<RectTransform>();
+    corner.SetAnchor({1, 1});
+    corner.SetPivot({1, 1});
+    corner.SetAnchoredPosition({-40, -40});
+    corner.SetSizeDelta({200, 100});
+    // Canvas units are half a pixel on this screen.
+    ExpectRectNear(ScreenRectOf("Menu"), {420, 20, 100, 50});
+
+    auto& stretched = canvas.CreateChild("Panel").AddComponent<RectTransform>();
+    stretched.SetAnchorMin({0.1f, 0.25f});
+    stretched.SetAnchorMax({0.9f, 0.75f});
+    stretched.SetSizeDelta({-20, 0});
+    ExpectRectNear(ScreenRectOf("Panel"), {59, 240, 422, 480});
+}
+
+TEST_F(UiLayoutTest, SafeAreaAnchorsKeepARootInsideTheSafeArea) {
+    Screen::SetSize(1125, 2436);
+    SceneObject& canvas = AddCanvas("Canvas").Object();
+    auto& root = canvas.CreateChild("Root").AddComponent<RectTransform>();
+    root.SetStretch();
+    root.SetAnchorMin({0, 132.f / 2436});
+    root.SetAnchorMax({1, (132.f + 2202) / 2436});
+    ExpectRectNear(ScreenRectOf("Root"), {0, 102, 1125, 2202});
+}
+
+TEST_F(UiLayoutTest, ScaleTurnsAndOffsetsApplyAboutThePivotAndCarryTheChildren) {
+    SceneObject& canvas = AddCanvas("Canvas").Object();
+    SceneObject& button = AddRect(canvas, "Button", {100, 100, 200, 100});
+    button.GetComponent<RectTransform>()->SetPivot({0.5f, 0.5f});
+    button.GetComponent<RectTransform>()->SetAnchoredPosition({200, 150});  // centre at (200, 150)
+    auto& caption = button.CreateChild("Caption").AddComponent<RectTransform>();
+    caption.SetStretch();
+
+    button.GetTransform().SetLocalScale({1.5f, 1.5f, 1});
+    // 300 x 150 canvas units around (200, 150): pixels (25..175, 847.5..922.5).
+    ExpectRectNear(ScreenRectOf("Button"), {25, 847.5f, 150, 75});
+    ExpectRectNear(ScreenRectOf("Caption"), {25, 847.5f, 150, 75});
+
+    button.GetTransform().SetLocalScale({1, 1, 1});
+    button.GetTransform().SetLocalPosition({40, -20, 0});
+    ExpectRectNear(ScreenRectOf("Button"), {70, 870, 100, 50});
+
+    button.GetTransform().SetLocalPosition({});
+    button.GetTransform().SetLocalRotationZ(90);
+    ExpectRectNear(ScreenRectOf("Button"), {75, 835, 50, 100});
+}
+
+TEST_F(UiLayoutTest, AHorizontalRowFollowsChildrenAddedDestroyedAndDeactivated) {
+    SceneObject& canvas = AddCanvas("Canvas").Object();
+    SceneObject& row = AddRect(canvas, "Lives", {0, 0, 600, 200});
+    auto& layout = row.AddComponent<HorizontalLayoutGroup>();
+    layout.SetSpacing(10);
+    layout.SetChildAlignment(TextAnchor::MiddleCenter);
+    SceneObject* icons[4];
+    for (int i = 0; i < 4; ++i) icons[i] = &AddRect(row, "Icon" + std::to_string(i), {0, 0, 100, 80});
+
+    // 4 x 100 + 3 x 10 = 430 wide, centred in 600: from 85; 80 high, centred in 200: from 60.
+    for (int i = 0; i < 4; ++i)
+        ExpectRectNear(ScreenRectOf("Icon" + std::to_string(i)), {(85 + 110.f * i) / 2, (1920 - 140) / 2.f, 50, 40},
+                       "icon " + std::to_string(i));
+
+    Destroy(icons[0]);
+    icons[2]->SetActive(false);
+    // Two icons left, 210 wide: from 195.
+    ExpectRectNear(ScreenRectOf("Icon1"), {195 / 2.f, 890, 50, 40});
+    ExpectRectNear(ScreenRectOf("Icon3"), {305 / 2.f, 890, 50, 40});
+
+    AddRect(row, "Icon4", {0, 0, 100, 80});
+    ExpectRectNear(ScreenRectOf("Icon4"), {360 / 2.f, 890, 50, 40});
+}
+
+TEST_F(UiLayoutTest, AGridFillsRowsOfAFixedColumnCountFromTheTop) {
+    Screen::SetSize(1080, 1920);
+    SceneObject& canvas = AddCanvas("Canvas").Object();
+    SceneObject& list = AddRect(canvas, "List", {40, 100, 1000, 1700});
+    auto& grid = list.AddComponent<GridLayoutGroup>();
+    grid.SetCellSize({200, 200});
+    grid.SetSpacing({20, 30});
+    grid.SetColumnCount(4);
+    grid.SetChildAlignment(TextAnchor::UpperCenter);
+    for (int i = 0; i < 26; ++i) AddRect(list, "Cell" + std::to_string(i), {0, 0, 10, 10});
+
+    // 4 x 200 + 3 x 20 = 860 wide, centred in 1000: from x 40 + 70; rows from the list's top (pixel 120).
+    struct CellCase { int index; float x, y; };
+    const CellCase cells[] = {{0, 110, 120}, {3, 770, 120}, {5, 330, 350}, {25, 330, 1500}};
+    for (const CellCase& cell : cells)
+        ExpectRectNear(ScreenRectOf("Cell" + std::to_string(cell.index)), {cell.x, cell.y, 200, 200},
+                       "cell " + std::to_string(cell.index));
+}
+
+}  // namespace
