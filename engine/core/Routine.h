@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 namespace Engine {
@@ -74,19 +75,30 @@ struct NextFrame {
     void await_resume() const noexcept {}
 };
 
+// GCC 12 destroys the temporaries of a co_await expression twice. So the
+// awaiters below own nothing (the predicate moves to the heap at once and
+// the awaiter keeps a plain pointer), and a predicate must be trivially
+// destructible: capture pointers and references, not shared pointers or
+// strings (name a local before the co_await and capture it by reference).
 struct WaitUntil {
-    std::function<bool()> predicate;
-    explicit WaitUntil(std::function<bool()> p) : predicate(std::move(p)) {}
+    template <class Predicate>
+    explicit WaitUntil(Predicate&& p) : predicate(new std::function<bool()>(std::forward<Predicate>(p))) {
+        static_assert(std::is_trivially_destructible_v<std::decay_t<Predicate>>,
+                      "a routine's wait predicate must capture only pointers and references");
+    }
+    std::function<bool()>* predicate;  // handed over to the routine in await_suspend
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) {
-        h.promise().ready = std::move(predicate);
+        h.promise().ready = std::move(*predicate);
+        delete std::exchange(predicate, nullptr);
         h.promise().suspendedAtFrame = CurrentFrameForRoutines();
     }
     void await_resume() const noexcept {}
 };
 
 struct WaitWhile : WaitUntil {
-    explicit WaitWhile(std::function<bool()> p) : WaitUntil([p = std::move(p)] { return !p(); }) {}
+    template <class Predicate>
+    explicit WaitWhile(Predicate p) : WaitUntil([p] { return !p(); }) {}
 };
 
 // Seconds of scaled game time, counted from the moment of the wait.
