@@ -15,7 +15,7 @@ class GameStageActionMaster {
 public:
     static std::shared_ptr<GameStageActionMaster> FromJson(const nlohmann::json& json, const std::string& path);
 
-    // World units per second along the lane.
+    // World units per physics step along the lane (not scaled by time).
     float PrizeMoveSpeed() const { return prizeMoveSpeed; }
     // Chance in percent that each prize starts swinging when the difficulty is entered.
     int PrizePendulumProbability() const { return prizePendulumProbability; }
