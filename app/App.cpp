@@ -9,10 +9,15 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
 #include "engine/host/EngineHost.h"
+#include "engine/ui/UiQuery.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Screen.h"
+#include "game/scenes/GameScenes.h"
+#include "game/shell/EmptySceneManager.h"
+#include "game/shell/GameSettings.h"
 
 namespace {
 std::filesystem::path DefaultDataDirectory() {
@@ -42,11 +47,31 @@ int App::Start(const std::string& executable) {
 
     const auto dataDir = options_.dataDir.empty() ? DefaultDataDirectory() : options_.dataDir;
     Engine::Device::SetDataDirectory(dataDir);
-    host_ = std::make_unique<Engine::EngineHost>(Engine::HostOptions{options_.headless, dataDir});
+    Engine::HostOptions host{options_.headless, dataDir};
+    if (options_.size) std::tie(host.windowWidth, host.windowHeight) = *options_.size;
+    host.fullscreen = options_.fullscreen;
+    host_ = std::make_unique<Engine::EngineHost>(host);
     runtime_ = &host_->GetRuntime();
+    if (!host_->HasDisplay()) {
+        std::fprintf(stderr, "ringtoss: no window could be opened; run it with --headless instead\n");
+        return 1;
+    }
     if (!LoadInputScript()) return 2;
     ScheduleScreenshots();
+    StartGame(assets, executable);
     return 0;
+}
+
+// The game starts in its boot scene; the ads come from the house-ad stand-in.
+void App::StartGame(const std::filesystem::path& assets, const std::string& executable) {
+    GameSettings::Load(GameSettings::ShippedFiles(assets, executable), Engine::Device::DataDirectory());
+    Sdk::HouseAdOptions ads = options_.ads;
+    ads.isAutoClosing = options_.headless;
+    adSdk_ = std::make_unique<Sdk::HouseAdSdk>(ads);
+    Sdk::AdSdk::Use(adSdk_.get());
+    RegisterGameScenes(*runtime_);
+    EmptySceneManager::SetSceneOverride(options_.scene);
+    runtime_->LoadScene("Empty");
 }
 
 void App::ApplyDeviceOptions() {
@@ -74,6 +99,8 @@ bool App::LoadInputScript() {
         return false;
     }
     Engine::InputScript::Hooks hooks;
+    hooks.findTapTarget = &Engine::UiQuery::FindTapTarget;
+    hooks.isReachable = &Engine::UiQuery::IsReachable;
     hooks.activeSceneName = [this] { return runtime_->ActiveScene() ? runtime_->ActiveScene()->Name() : std::string(); };
     hooks.quit = [this] { runtime_->RequestQuit(); };
     hooks.fail = [this](int code) {
@@ -94,7 +121,23 @@ void App::ScheduleScreenshots() {
     };
 }
 
-void App::Frame() { runtime_->Frame(); }
+void App::Frame() {
+    runtime_->Frame();
+    if (!options_.headless) PaceFrame();
+}
+
+// The desktop keeps the target frame rate when vertical sync does not
+// (a browser's animation callback paces the web build instead).
+void App::PaceFrame() {
+    const int fps = Engine::Time::TargetFrameRate();
+    if (fps <= 0) return;
+    const std::uint64_t frequency = SDL_GetPerformanceFrequency();
+    const std::uint64_t frameTicks = frequency / static_cast<std::uint64_t>(fps);
+    const std::uint64_t now = SDL_GetPerformanceCounter();
+    if (nextFrameTicks_ == 0 || now > nextFrameTicks_ + frameTicks) nextFrameTicks_ = now;
+    nextFrameTicks_ += frameTicks;
+    if (nextFrameTicks_ > now) SDL_Delay(static_cast<Uint32>((nextFrameTicks_ - now) * 1000 / frequency));
+}
 
 bool App::IsDone() const {
     if (runtime_->QuitRequested()) return true;

@@ -1,9 +1,11 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <optional>
 
 #include "app/Options.h"
 #include "engine/input/InputScript.h"
+#include "sdk/ads/HouseAdSdk.h"
 
 namespace Engine {
 class EngineHost;
@@ -31,10 +33,14 @@ private:
     void ApplyDeviceOptions();
     bool LoadInputScript();
     void ScheduleScreenshots();
+    void PaceFrame();
+    void StartGame(const std::filesystem::path& assets, const std::string& executable);
 
     Options options_;
     std::unique_ptr<Engine::EngineHost> host_;
     Engine::Runtime* runtime_ = nullptr;
     std::optional<Engine::InputScript> script_;
+    std::unique_ptr<Sdk::HouseAdSdk> adSdk_;
     int exitCode_ = 0;
+    std::uint64_t nextFrameTicks_ = 0;
 };

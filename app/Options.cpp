@@ -117,6 +117,32 @@ std::vector<OptionSpec> Specs() {
          [](Options& o, const std::string& v) { o.stateFile = v; return std::string(); }},
         {"--fullscreen", "", "start in fullscreen (F11 toggles)",
          [](Options& o, const std::string&) { o.fullscreen = true; return std::string(); }},
+        {"--ads", "MODE", "the stand-in ads: fill (default), nofill (no ad ever loads) or fail (every load fails)",
+         [](Options& o, const std::string& v) {
+             using Fill = Sdk::HouseAdOptions::Fill;
+             const std::map<std::string, Fill> modes = {{"fill", Fill::Fill}, {"nofill", Fill::NoFill}, {"fail", Fill::Fail}};
+             const auto mode = modes.find(v);
+             if (mode == modes.end()) return std::string("--ads must be fill, nofill or fail");
+             o.ads.fill = mode->second;
+             return std::string();
+         }},
+        {"--ad-reward", "N", "the reward a watched video reports (default 20)",
+         [](Options& o, const std::string& v) {
+             int n = 0;
+             if (!ParseInteger(v, n) || n < 0) return std::string("--ad-reward needs a whole number >= 0");
+             o.ads.rewardAmount = n;
+             return std::string();
+         }},
+        {"--ad-seconds", "S", "the length of a rewarded video in seconds (default 5)",
+         [](Options& o, const std::string& v) {
+             std::vector<float> f;
+             if (!ParseFloats(v, ',', f) || f.size() != 1 || !(f[0] > 0 && f[0] <= 600))
+                 return std::string("--ad-seconds needs seconds between 0 and 600");
+             o.ads.videoSeconds = f[0];
+             return std::string();
+         }},
+        {"--ads-close-early", "", "headless: close every video before its end (no reward)",
+         [](Options& o, const std::string&) { o.ads.isClosingEarly = true; return std::string(); }},
     };
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/platform/Clock.h"
+#include "sdk/ads/HouseAdOptions.h"
 
 // The command line of the game. These options are a contract that tests,
 // demos and outside checks drive: keep them stable and documented.
@@ -27,6 +28,7 @@ struct Options {
     std::vector<std::pair<std::int64_t, std::filesystem::path>> screenshots;
     std::filesystem::path stateFile;
     bool fullscreen = false;
+    Sdk::HouseAdOptions ads;  // the house-ad stand-in: fill, reward, video length, early close
 };
 
 enum class ParseOutcome { Run, ExitOk, BadOptions };

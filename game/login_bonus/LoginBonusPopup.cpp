@@ -1,0 +1,125 @@
+#include "game/login_bonus/LoginBonusPopup.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/tween/Ease.h"
+#include "engine/ui/UiTweens.h"
+#include "game/data/master/LoginBonusMaster.h"
+#include "game/data/master/MasterDataManager.h"
+#include "game/data/master/SkinMaster.h"
+#include "game/data/model/PlayerDataManager.h"
+
+namespace LoginBonus {
+
+using Data::Master::LoginBonusMaster;
+using Data::Master::SkinMaster;
+
+void LoginBonusPopup::Awake() {
+    Close();
+    if (Engine::Button* close = btnClose.Get()) closeToken = close->onClick.Subscribe([this] { Close(); });
+    SetCloseButtonEnabled(false);
+    CreateElements();
+}
+
+void LoginBonusPopup::OnDestroy() {
+    fadeIn.Kill();
+    if (Engine::Button* close = btnClose.Get()) close->onClick.Unsubscribe(closeToken);
+}
+
+void LoginBonusPopup::CreateElements() {
+    Engine::RectTransform* root = elementRoot.Get();
+    if (!root) {
+        Engine::Log::Error("LoginBonusPopup has no elementRoot for its day cells");
+        return;
+    }
+    for (int i = 0; i < ElementCount; ++i) {
+        Engine::SceneObject& cell = Engine::Instantiate(loginBonusElement, &root->Object());
+        Element* element = cell.GetComponent<Element>();
+        if (!element) {
+            Engine::Log::Error("The login bonus day cell \"" + cell.Name() + "\" has no Element");
+            continue;
+        }
+        elements.emplace_back(element);
+    }
+}
+
+bool LoginBonusPopup::IsOpen() const {
+    const Engine::CanvasGroup* group = canvasGroup.Get();
+    return group && group->BlocksRaycasts();
+}
+
+void LoginBonusPopup::Open() { UpdateLoginTime(); }
+
+void LoginBonusPopup::UpdateLoginTime() {
+    if (!PlayerDataManager::Instance().IsAcquirebleLoginBonus()) return;
+    if (Engine::CanvasGroup* group = canvasGroup.Get()) {
+        group->SetBlocksRaycasts(true);
+        group->SetInteractable(true);
+        fadeIn.Kill();
+        fadeIn = Engine::UiTweens::Fade(*group, 1.f, FadeInSeconds).SetEase(Engine::Ease::Linear);
+    }
+    StartRoutine(UpdateLoginTimeRoutine());
+}
+
+Engine::Routine LoginBonusPopup::UpdateLoginTimeRoutine() {
+    MasterDataManager& masters = MasterDataManager::Instance();
+    std::shared_ptr<LoginBonusMaster> bonusMaster = masters.Load<LoginBonusMaster>(LoginBonusMasterPath, true);
+    std::shared_ptr<SkinMaster> skinMaster = masters.Load<SkinMaster>(SkinMasterPath, true);
+    if (!bonusMaster || !skinMaster) {
+        // Granting without the tables would count the day for nothing: the bonus stays due.
+        Engine::Log::Error("The login bonus cannot be granted without its tables; it stays due");
+        Close();
+        co_return;
+    }
+
+    const int todayIndex = TodayIndex(PlayerDataManager::Instance().LoginBonusCount());
+    Engine::Ref<Element> todayElement;
+    for (int i = 0; i < static_cast<int>(elements.size()); ++i) {
+        Element* element = elements[i].Get();
+        if (!element) continue;
+        element->Initialize(i + 1, bonusMaster->GetBonusCoin(i));
+        if (i == todayIndex) todayElement = elements[i];
+    }
+
+    co_await Engine::WaitForSeconds(GrantDelaySeconds);
+
+    // The grant is made and saved within this one frame: leaving earlier grants nothing.
+    PlayerDataManager& player = PlayerDataManager::Instance();
+    const int bonus = bonusMaster->GetBonusCoin(todayIndex);
+    player.ProgressLastLoginTime();
+    player.AddCoin(bonus);
+    std::vector<int> unlocked = skinMaster->FetchAllAchieveSkinIds(SkinMaster::Condition::DayCount,
+                                                                   player.LoginBonusCount(), &player.AcquiredSkinIds());
+    player.MergeNewSkinIds(unlocked);
+    player.Save();
+
+    if (Element* today = todayElement.Get()) today->PlayAcquireAnimation();
+    SetCloseButtonEnabled(true);
+}
+
+void LoginBonusPopup::Close() {
+    fadeIn.Kill();
+    Engine::CanvasGroup* group = canvasGroup.Get();
+    if (!group) return;
+    group->SetAlpha(0);
+    group->SetInteractable(false);
+    group->SetBlocksRaycasts(false);
+}
+
+int LoginBonusPopup::TodayIndex(int loginBonusCount) {
+    if (loginBonusCount < 0) {
+        Engine::Log::Error("The stored login day count " + std::to_string(loginBonusCount) +
+                           " is negative; the week starts at day 1");
+        return 0;
+    }
+    return loginBonusCount < ElementCount ? loginBonusCount : loginBonusCount % ElementCount;
+}
+
+void LoginBonusPopup::SetCloseButtonEnabled(bool isEnabled) {
+    if (Engine::Button* close = btnClose.Get()) close->SetEnabled(isEnabled);
+}
+
+}  // namespace LoginBonus

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace MainGame {
+
+// The layout of the prize field: MainGameManager exposes these as its own
+// public constants, and the lanes and prizes read them from here so they do
+// not depend on the controller.
+struct MainGameConstants {
+    // Prizes per lane.
+    static constexpr int PrizeCreateNum = 5;
+    // World units between neighbouring prizes.
+    static constexpr float PrizeMargin = 2.8f;
+    // A prize is only created strictly between these world x values.
+    static constexpr float WorldLeftStartPos = -8.4f;
+    static constexpr float WorldRightEndPos = 8.4f;
+};
+
+}  // namespace MainGame

@@ -1,0 +1,177 @@
+#include "game/main_game/MainGameManager.h"
+
+#include <algorithm>
+#include <climits>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "game/data/master/GameStageActionMaster.h"
+#include "game/data/master/GameStageLevelMaster.h"
+#include "game/data/master/MasterDataManager.h"
+#include "game/data/master/SkinMaster.h"
+#include "game/data/model/PlayerDataManager.h"
+#include "game/main_game/BestScoreEffect.h"
+#include "game/main_game/LaneManager.h"
+#include "game/main_game/Life.h"
+#include "game/services/AdManager.h"
+#include "game/shell/Score.h"
+
+namespace MainGame {
+namespace {
+using Data::Master::GameStageActionMaster;
+using Data::Master::GameStageLevelMaster;
+
+template <class T>
+std::shared_ptr<T> LoadMaster(const std::string& path) {
+    return MasterDataManager::Instance().Load<T>(path, true);
+}
+}  // namespace
+
+void MainGameManager::Awake() {
+    PlayerDataManager::Instance().Load();
+    stageLevelMaster = LoadMaster<GameStageLevelMaster>(StageLevelMasterPath);
+    LoadStageActionMaster();
+    skinMaster = LoadMaster<Data::Master::SkinMaster>(SkinMasterPath);
+    if (stageLevelMaster) {
+        nextNeedScore = stageLevelMaster->GetNeedScoreByDifficulty(difficulty + 1);
+        bonusScore = stageLevelMaster->GetBonusScoreByDifficulty(difficulty);
+    } else {
+        // Without the table the play stays at its first level rather than rising at every throw.
+        Engine::Log::Error("難易度テーブルを読み込めないため、難易度は上がりません");
+        nextNeedScore = GameStageLevelMaster::UnreachableNeedScore;
+    }
+    UpdateUserPlayRecord();
+}
+
+void MainGameManager::UpdateUserPlayRecord() {
+    PlayerDataManager& player = PlayerDataManager::Instance();
+    player.ProgressTotalPlayCount();
+    if (skinMaster)
+        player.MergeNewSkinIds(skinMaster->FetchAllAchieveSkinIds(Data::Master::SkinMaster::Condition::PlayCount,
+                                                                  player.TotalPlayCount(), &player.AcquiredSkinIds()));
+    player.Save();
+}
+
+void MainGameManager::LoadStageActionMaster() {
+    stageActionMaster = LoadMaster<GameStageActionMaster>(StageActionMasterPathPrefix + std::to_string(difficulty));
+}
+
+void MainGameManager::Start() { StartRoutine(StartGame()); }
+
+Engine::Routine MainGameManager::StartGame() {
+    SetUpPlay();
+    co_await Engine::WaitUntil([this] { return isGameEnd; });
+}
+
+void MainGameManager::SetUpPlay() {
+    if (AdManager* ads = AdManager::Instance()) ads->Preload();
+    if (ring) {
+        ring->Initialize();
+        ring->OnFallStart = [this](Engine::Vector3 worldPos) { OnRingFallStart(worldPos); };
+        ring->OnThrowEnd = [this](Ring::ThrowEndType type) { OnRingThrowEnd(type); };
+    }
+    if (life) life->Initialize(StartLife);
+    if (laneManager) laneManager->Initialize();
+}
+
+void MainGameManager::OnRingFallStart(Engine::Vector3 worldPos) {
+    const int index = laneManager ? laneManager->ActivateLaneAndPrize(worldPos) : -1;
+    if (ring) ring->SetRingTopSpriteOrder(index);
+}
+
+void MainGameManager::OnRingThrowEnd(Ring::ThrowEndType type) {
+    switch (type) {
+        case Ring::ThrowEndType::ForceFailure: Failure(); break;
+        case Ring::ThrowEndType::Failure: StartRoutine(DelayInvoke(SettleDelay, [this] { Failure(); })); break;
+        case Ring::ThrowEndType::Success: StartRoutine(DelayInvoke(SettleDelay, [this] { Success(); })); break;
+    }
+}
+
+Engine::Routine MainGameManager::DelayInvoke(float delay, std::function<void()> onComplete) {
+    co_await Engine::WaitForSeconds(delay);
+    if (onComplete) onComplete();
+}
+
+void MainGameManager::Success() {
+    if (laneManager) laneManager->SetPrizeBonusScore(bonusScore);
+    const int points = laneManager ? laneManager->GetPrizeScore() : 0;
+    // Summed wide: a prize table with absurd scores must not overflow the score.
+    const long long throwPoints = static_cast<long long>(points) + bonusScore;
+    AddThrowScore(throwPoints);
+    PlayBestScoreEffectOnce();
+    PlayerDataManager& player = PlayerDataManager::Instance();
+    player.AddCoin(player.ConvertToCoinFromScore(static_cast<int>(std::clamp<long long>(throwPoints, INT_MIN, INT_MAX))));
+    player.Save();
+    if (laneManager) laneManager->ResultAction(true);
+    if (ring) ring->Refresh();
+    ProgressStage();
+}
+
+// The score jumps at once, without counting.
+void MainGameManager::AddThrowScore(long long points) {
+    if (!score) return;
+    const long long sum = score->Number() + points;
+    score->SetNumber(static_cast<int>(std::min<long long>(sum, MaxScore)));
+    score->Refresh();
+}
+
+// The stored high score changes only at the end of a play, so this compares
+// with the best of earlier plays.
+void MainGameManager::PlayBestScoreEffectOnce() {
+    if (isPlayedBestScoreEffect || !score || score->Number() <= PlayerDataManager::Instance().HighScore()) return;
+    if (bestScoreEffect) bestScoreEffect->Play();
+    isPlayedBestScoreEffect = true;
+}
+
+// A miss before the first point costs no life; the miss that finds no life left ends the play.
+void MainGameManager::Failure() {
+    if (!score || score->Number() == 0) {
+        if (ring) ring->Refresh();
+        if (laneManager) laneManager->ResultAction(false);
+        return;
+    }
+    if (laneManager) laneManager->ResultAction(false);
+    if (life && life->RemainNum() > 0) {
+        life->Reduce();
+        if (ring) ring->Refresh();
+        return;
+    }
+    isGameEnd = true;
+    if (ring) ring->Stop();
+}
+
+// One level per successful throw at most, however many thresholds it passed.
+void MainGameManager::ProgressStage() {
+    if (!score || score->Number() < nextNeedScore) return;
+    ++difficulty;
+    if (difficulty > GameStageLevelMaster::MaxDifficulty) return;
+    if (stageLevelMaster) {
+        nextNeedScore = stageLevelMaster->GetNeedScoreByDifficulty(difficulty + 1);
+        bonusScore = stageLevelMaster->GetBonusScoreByDifficulty(difficulty);
+    }
+    LoadStageActionMaster();
+    if (stageActionMaster && laneManager) ApplyStageAction(*stageActionMaster, *laneManager);
+}
+
+void MainGameManager::ApplyStageAction(const GameStageActionMaster& action, LaneManager& laneManager) {
+    laneManager.SetPrizeMoveSpeed(action.PrizeMoveSpeed());
+    laneManager.SetLaneMoveEnabled(action.IsMoveLane());
+    if (action.IsSingleReverseMoveDirection()) laneManager.ChangePrizeMoveDirection(false);
+    if (action.IsAllReverseMoveDirection()) laneManager.ChangePrizeMoveDirection(true);
+    if (action.IsRandomMoveDirection()) laneManager.SetRandomPrizeMoveDirection(action.RandomRate());
+    laneManager.PlayPrizePendulumAnimation(static_cast<float>(action.PrizePendulumProbability()));
+}
+
+void MainGameManager::WriteState(nlohmann::ordered_json& out) const {
+    out["Difficulty"] = difficulty;
+    out["NextNeedScore"] = nextNeedScore;
+    out["BonusScore"] = bonusScore;
+    out["IsGameEnd"] = isGameEnd;
+    out["IsPlayedBestScoreEffect"] = isPlayedBestScoreEffect;
+    out["Score"] = score ? score->Number() : 0;
+    out["RemainNum"] = life ? life->RemainNum() : 0;
+    out["RingState"] = ring ? std::string(ExtensionMethods::EnumExtensions::Name(ring->MyState()).value_or("")) : "";
+}
+
+}  // namespace MainGame

@@ -1,0 +1,101 @@
+#pragma once
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/scene/Component.h"
+#include "game/main_game/MainGameConstants.h"
+#include "game/main_game/Ring.h"
+
+class BestScoreEffect;
+class Score;
+
+namespace Data::Master {
+class GameStageActionMaster;
+class GameStageLevelMaster;
+class SkinMaster;
+}  // namespace Data::Master
+
+namespace MainGame {
+
+class LaneManager;
+class Life;
+
+// The controller of the main game scene: it counts the play, sets up the
+// ring, the lives and the prize field, turns every throw into points, coins,
+// lost lives and rises of difficulty, and ends the play when a miss finds no
+// life left.
+class MainGameManager : public Engine::Component {
+public:
+    // The prize field's layout, which the lanes and the prizes use.
+    static constexpr float PrizeMargin = MainGameConstants::PrizeMargin;
+    static constexpr int PrizeCreateNum = MainGameConstants::PrizeCreateNum;
+    static constexpr float WorldLeftStartPos = MainGameConstants::WorldLeftStartPos;
+    static constexpr float WorldRightEndPos = MainGameConstants::WorldRightEndPos;
+
+    static constexpr int StartLife = 4;
+    static constexpr int MaxScore = 999999;
+    // The landing and the failure blink stay on screen this long before a throw is settled.
+    static constexpr float SettleDelay = 0.75f;
+
+    static constexpr const char* StageLevelMasterPath = "Data/GameStageLevelMaster";
+    static constexpr const char* StageActionMasterPathPrefix = "Data/GameStageActionMaster_";
+    static constexpr const char* SkinMasterPath = "Data/SkinMaster";
+
+    // Editor-set.
+    Engine::Ref<Ring> ring;
+    Engine::Ref<Life> life;
+    Engine::Ref<Score> score;
+    Engine::Ref<LaneManager> laneManager;
+    Engine::Ref<BestScoreEffect> bestScoreEffect;
+
+    int Difficulty() const { return difficulty; }
+    const Data::Master::GameStageLevelMaster* StageLevelMaster() const { return stageLevelMaster.get(); }
+    const Data::Master::GameStageActionMaster* StageActionMaster() const { return stageActionMaster.get(); }
+    const Data::Master::SkinMaster* SkinMaster() const { return skinMaster.get(); }
+    int NextNeedScore() const { return nextNeedScore; }
+    int BonusScore() const { return bonusScore; }
+    bool IsGameEnd() const { return isGameEnd; }
+    bool IsPlayedBestScoreEffect() const { return isPlayedBestScoreEffect; }
+
+    // A level's stage action reaching the field, in its order. The frame
+    // benchmark replays the levels with it.
+    static void ApplyStageAction(const Data::Master::GameStageActionMaster& action, LaneManager& laneManager);
+
+    const char* StateName() const override { return "MainGameManager"; }
+    void WriteState(nlohmann::ordered_json& out) const override;
+
+protected:
+    void Awake() override;
+    void Start() override;
+
+private:
+    // The start routine: sets up the play, then waits for its end.
+    Engine::Routine StartGame();
+    void SetUpPlay();
+
+    void OnRingFallStart(Engine::Vector3 worldPos);
+    void OnRingThrowEnd(Ring::ThrowEndType type);
+    Engine::Routine DelayInvoke(float delay, std::function<void()> onComplete);
+    void Success();
+    void Failure();
+    void AddThrowScore(long long points);
+    void PlayBestScoreEffectOnce();
+    void ProgressStage();
+    void UpdateUserPlayRecord();
+    void LoadStageActionMaster();
+
+    int difficulty = 1;
+    std::shared_ptr<Data::Master::GameStageLevelMaster> stageLevelMaster;
+    std::shared_ptr<Data::Master::GameStageActionMaster> stageActionMaster;
+    std::shared_ptr<Data::Master::SkinMaster> skinMaster;
+    int nextNeedScore = 0;
+    int bonusScore = 0;
+    bool isGameEnd = false;
+    bool isPlayedBestScoreEffect = false;
+};
+
+}  // namespace MainGame

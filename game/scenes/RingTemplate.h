@@ -1,0 +1,34 @@
+#pragma once
+#include "engine/core/Math.h"
+#include "engine/scene/Scene.h"
+
+// The thrown ring as the editor would set it up: its body, the two halves of
+// its picture, the two side sensors, the trigger in its opening and its reach
+// point. Shared by the main game and the tutorial.
+namespace RingTemplate {
+
+// The throw's feel, measured with tests/game/main_game/ring/ThrowTuningTest:
+// on a 1080x1920 screen an upward swipe of 300 px reaches the front lane, a
+// natural 600 px one the middle lane and a quick 1000 px flick the back lane.
+constexpr float Mass = 3.0f;
+constexpr float GravityScale = 3.0f;
+constexpr float Drag = 0.0f;
+constexpr float Force = 199.0f;
+
+// The ring's picture is 2.0 x 0.88 units around its centre (the object's
+// origin); the band is 0.25 units wide at the left and right ends.
+constexpr Engine::Vector2 SideSize{0.25f, 0.2f};
+constexpr float SideCentreX = 0.875f;
+// The sides' bottoms are level with the centre, so a landed ring lies around
+// the foot of the prize standing on the lane's top.
+constexpr float SideCentreY = 0.1f;
+constexpr Engine::Vector2 OpeningSize{1.2f, 0.3f};
+constexpr float SideBounciness = 0.1f;
+// The back half stays behind every prize (the back lane's are drawn at 2), so
+// a landed ring's far arc passes behind the prize it lies around; the front
+// half's order is the ring's to change.
+constexpr int RingBottomSortOrder = 1;
+
+Engine::Template Create();
+
+}  // namespace RingTemplate

@@ -1,0 +1,11 @@
+#pragma once
+#include "engine/scene/Component.h"
+
+// The boot scene's camera, kept across scene changes for the scenes that
+// bring no camera of their own: while any other camera is enabled it steps
+// aside, and it comes back once that one is gone.
+class FallbackCamera : public Engine::Component {
+protected:
+    void Awake() override;
+    void LateUpdate() override;
+};

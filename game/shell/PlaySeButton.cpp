@@ -1,0 +1,21 @@
+#include "game/shell/PlaySeButton.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+
+namespace Util {
+
+void PlaySeButton::Start() {
+    if (AudioManager* audio = AudioManager::Instance()) audio->LoadSe(seName);
+    Engine::Button* button = Object().GetComponent<Engine::Button>();
+    if (!button) {
+        Engine::Log::Error("PlaySeButton on \"" + Object().Name() + "\" has no button to sound");
+        return;
+    }
+    button->onClick.Subscribe([sound = seName] {
+        if (AudioManager* audio = AudioManager::Instance()) audio->PlaySe(sound);
+    });
+}
+
+}  // namespace Util

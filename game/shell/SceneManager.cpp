@@ -1,0 +1,63 @@
+#include "game/shell/SceneManager.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/ui/UiTweens.h"
+
+void SceneManager::Awake() {
+    if (!RegisterPersistent()) return;
+    BuildFadeSequence();
+}
+
+void SceneManager::OnDestroy() { FadeSequence.Kill(); }
+
+// Built once and replayed: forward covers the screen, backwards uncovers it.
+void SceneManager::BuildFadeSequence() {
+    FadeSequence = Engine::Sequence::Create();
+    if (Engine::Image* cover = imgCover.Get())
+        FadeSequence.Append(Engine::UiTweens::Fade(*cover, 1.f, FadeSeconds).SetEase(Engine::Ease::Linear));
+    else
+        Engine::Log::Error("SceneManager has no cover image: scene changes will show");
+    FadeSequence.SetAutoKill(false)
+        .SetTarget(Engine::Ref<SceneManager>(this))
+        .OnStepComplete([this] { isFading = !isFading; })
+        .Pause();
+}
+
+void SceneManager::ChangeScene(SceneNames type) {
+    if (Engine::Runtime* runtime = Engine::Runtime::Current()) runtime->LoadScene(ConvertFromEnumToString(type));
+}
+
+void SceneManager::ChangeSceneFade(SceneNames type) {
+    StartRoutine(ChangeSceneFadeRoutine(ConvertFromEnumToString(type)));
+}
+
+Engine::Routine SceneManager::ChangeSceneFadeRoutine(std::string nextSceneName) {
+    if (isSceneChanging) co_return;
+    isSceneChanging = true;
+    SetCoverCatchesInput(true);
+    FadeSequence.PlayForward();
+    Engine::Assets::ReleaseUnused();
+    auto load = Engine::Runtime::Current()->LoadSceneAsync(nextSceneName);
+    load->SetAllowSceneActivation(false);
+    co_await Engine::WaitWhile([this] { return !isFading; });
+
+    load->SetAllowSceneActivation(true);
+    // The load is held by this routine's frame; the wait only looks at it.
+    co_await Engine::WaitUntil([pending = load.get()] { return pending->IsDone(); });
+
+    FadeSequence.PlayBackwards();
+    co_await Engine::WaitWhile([this] { return isFading; });
+
+    SetCoverCatchesInput(false);
+    isSceneChanging = false;
+}
+
+std::string SceneManager::ConvertFromEnumToString(SceneNames type) const {
+    if (auto name = ExtensionMethods::EnumExtensions::Name(type)) return std::string(*name);
+    Engine::Log::Error("指定タイプは未定義:" + std::to_string(static_cast<int>(type)));
+    return {};
+}
+
+void SceneManager::SetCoverCatchesInput(bool catches) {
+    if (Engine::Image* cover = imgCover.Get()) cover->SetRaycastTarget(catches);
+}

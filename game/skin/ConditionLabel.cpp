@@ -1,0 +1,34 @@
+#include "game/skin/ConditionLabel.h"
+
+#include "engine/core/Log.h"
+#include "game/data/model/PlayerDataManager.h"
+#include "game/skin/SkinCatalogue.h"
+
+namespace Skin {
+
+using Condition = Data::Master::SkinMaster::Condition;
+
+void ConditionLabel::Awake() { skinMaster = SkinCatalogue::Load(); }
+
+void ConditionLabel::Initialize(int skinId) {
+    skinMaster = SkinCatalogue::Load();
+    if (Engine::Label* label = title.Get()) label->SetText(skinMaster->GetConditionText(skinId));
+    if (Engine::Label* label = rate.Get())
+        label->SetText(FetchAchievedRateText(skinId) + " / " + std::to_string(skinMaster->GetNecessaryCount(skinId)));
+}
+
+std::string ConditionLabel::FetchAchievedRateText(int skinId) const {
+    const PlayerDataManager& player = PlayerDataManager::Instance();
+    switch (skinMaster->GetCondition(skinId)) {
+        case Condition::TotalScore: return std::to_string(player.TotalScore());
+        case Condition::HighScore: return std::to_string(player.HighScore());
+        case Condition::PlayCount: return std::to_string(player.TotalPlayCount());
+        case Condition::DayCount: return std::to_string(player.LoginBonusCount());
+        case Condition::WatchVideo: return std::to_string(player.GetBrowsedMovieCount(skinId));
+        case Condition::Payment: return std::to_string(player.Coin());
+    }
+    Engine::Log::Error("conditionが未定義");
+    return {};
+}
+
+}  // namespace Skin

@@ -1,0 +1,40 @@
+#include "game/skin/PurchaseButtonBase.h"
+
+#include <utility>
+
+#include "game/skin/SkinCatalogue.h"
+#include "game/util/SiblingButton.h"
+
+namespace Skin {
+
+void PurchaseButtonBase::Awake() {
+    myButton = Util::SiblingButton::Of(*this);
+    skinMaster = SkinCatalogue::Load();
+    if (Engine::Button* button = myButton.Get()) clickToken = button->onClick.Subscribe([this] { OnClick(); });
+}
+
+void PurchaseButtonBase::OnDestroy() {
+    if (Engine::Button* button = myButton.Get()) button->onClick.Unsubscribe(clickToken);
+}
+
+// A button whose object never woke has no catalogue: it applies to no skin.
+bool PurchaseButtonBase::Initialize(int skinId, PurchaseCallback onClickPurchase) {
+    if (!skinMaster || !CheckCondition(skinId)) return false;
+    this->skinId = skinId;
+    necessaryNum = skinMaster->GetNecessaryCount(skinId);
+    OnClickPurchase = std::move(onClickPurchase);
+    ChangeValidity();
+    return true;
+}
+
+void PurchaseButtonBase::SetUsable(bool isUsable) {
+    if (Engine::Button* button = myButton.Get()) button->SetEnabled(isUsable);
+    if (Engine::Image* cover = deactiveCover.Get()) cover->SetEnabled(!isUsable);
+}
+
+// A button that was never prepared for a skin has nothing to purchase.
+void PurchaseButtonBase::OnClick() {
+    if (skinId >= 0) Purchase();
+}
+
+}  // namespace Skin

@@ -1,0 +1,149 @@
+#include "game/skin/SkinManager.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/scene/SceneObject.h"
+#include "game/data/model/PlayerDataManager.h"
+#include "game/shell/BackgroundManager.h"
+#include "game/shell/EnumExtensions.h"
+#include "game/skin/SkinCatalogue.h"
+
+namespace Skin {
+
+namespace {
+
+bool Contains(const std::vector<int>& ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
+
+}  // namespace
+
+// The cells and tabs woke before this (they come first in the scene), so
+// the tabs can be initialised here.
+void SkinManager::Awake() {
+    skinMaster = SkinCatalogue::Load();
+    InitializeTab(typeTabRing, SkinType::Ring, true);
+    InitializeTab(typeTabBackground, SkinType::Background, false);
+    InitializeTab(typeTabPrize, SkinType::Prize, false);
+    tabs = {typeTabRing, typeTabBackground, typeTabPrize};
+}
+
+void SkinManager::Start() { OnClickTab(static_cast<int>(SkinType::Ring), SkinType::Ring); }
+
+void SkinManager::InitializeTab(const Engine::Ref<ListViewElement>& tab, SkinType type, bool isActive) {
+    if (ListViewElement* element = tab.Get())
+        element->Initialize(static_cast<int>(type), isActive,
+                            [this, type](ListViewElement&) { OnClickTab(static_cast<int>(type), type); });
+}
+
+void SkinManager::OnClickTab(int id, SkinType type) {
+    if (id == selectedTabId) return;
+    selectedTabId = id;
+    for (const auto& ref : tabs) {
+        ListViewElement* tab = ref.Get();
+        if (!tab) continue;
+        if (tab->Id() == id)
+            tab->Activate();
+        else
+            tab->Deactivate();
+    }
+    UpdateListView(type);
+}
+
+// SelectedElement is not cleared first: when the equipped skin of the kind
+// is not among the cells, the cell selected before stays SelectedElement.
+void SkinManager::UpdateListView(SkinType type) {
+    nowSkinType = type;
+    const std::vector<int> ids = skinMaster->GetSkinIdList(type);
+    const std::vector<int> ownedIds = PlayerDataManager::Instance().GetAllAcquiredSkinIds();
+    const int equippedId = FetchPlayerSkinId(nowSkinType);
+    constexpr auto CellCount = static_cast<std::size_t>(Data::Master::SkinMaster::SkinMaxCreatableNum);
+    for (std::size_t index = 0; index < CellCount; ++index) {
+        ListViewElement* element = index < elements.size() ? elements[index].Get() : nullptr;
+        if (!element) continue;
+        if (index >= ids.size()) {
+            element->Object().SetActive(false);
+            continue;
+        }
+        ShowSkin(*element, ids[index], ownedIds, equippedId);
+    }
+}
+
+void SkinManager::ShowSkin(ListViewElement& element, int skinId, const std::vector<int>& ownedIds, int equippedId) {
+    const bool isActive = Contains(ownedIds, skinId);
+    const bool isSelected = equippedId == skinId;
+    const bool isNew = PlayerDataManager::Instance().IsNewSkinId(skinId);
+    element.Object().SetActive(true);
+    element.Initialize(skinId, skinMaster->GetThumbnailSprite(skinId), isActive, isSelected, isNew,
+                       [this](ListViewElement& cell) { OnClickElement(cell); });
+    if (isSelected) selectedElement = &element;
+}
+
+void SkinManager::OnClickElement(ListViewElement& element) {
+    if (!element.IsActive()) {
+        CreatePopup(element.Id());
+        return;
+    }
+    if (ListViewElement* selected = selectedElement.Get()) {
+        if (selected->Id() == element.Id()) return;
+        selected->Deselect();
+    }
+    selectedElement = &element;
+    element.Select();
+    UpdatePlayerSkin(element, nowSkinType);
+}
+
+void SkinManager::UpdatePlayerSkin(ListViewElement& element, SkinType type) {
+    PlayerDataManager& player = PlayerDataManager::Instance();
+    const int skinId = element.Id();
+    if (element.IsNew()) {
+        player.TransferSkinId(skinId);
+        element.HideNew();
+    }
+    switch (type) {
+        case SkinType::Ring:
+            player.SetRingSkinId(skinId);
+            break;
+        case SkinType::Background:
+            player.SetBackgroundSkinId(skinId);
+            if (BackgroundManager* background = BackgroundManager::Instance()) background->ChangeSprite(skinId);
+            break;
+        case SkinType::Prize:
+            player.SetPrizeSkinId(skinId);
+            break;
+    }
+    player.Save();
+}
+
+int SkinManager::FetchPlayerSkinId(SkinType type) const {
+    const PlayerDataManager& player = PlayerDataManager::Instance();
+    switch (type) {
+        case SkinType::Ring: return player.SelectRingSkinId();
+        case SkinType::Background: return player.SelectBackgroundSkinId();
+        case SkinType::Prize: return player.SelectPrizeSkinId();
+    }
+    Engine::Log::Error("指定のスキンタイプは定義されていません");
+    return -1;
+}
+
+void SkinManager::CreatePopup(int skinId) {
+    if (DetailPopup* detail = popup.Get()) detail->Open(skinId, [this] { UpdateListView(nowSkinType); });
+    Engine::Log::Info("Click:" + std::to_string(skinId));
+}
+
+void SkinManager::WriteState(nlohmann::ordered_json& out) const {
+    out["NowSkinType"] = std::string(ExtensionMethods::EnumExtensions::Name(nowSkinType).value_or(""));
+    out["SelectedTabId"] = selectedTabId;
+    const DetailPopup* detail = popup.Get();
+    out["IsPopupOpen"] = detail && detail->IsOpen();
+    out["MySkinId"] = detail ? detail->MySkinId() : 0;
+    const ListViewElement* selected = selectedElement.Get();
+    out["SelectedElement"] = selected ? nlohmann::ordered_json(selected->Id()) : nlohmann::ordered_json();
+    nlohmann::ordered_json cells = nlohmann::ordered_json::array();
+    for (const auto& ref : elements)
+        if (const ListViewElement* cell = ref.Get(); cell && cell->Object().ActiveSelf()) cells.push_back(cell->Id());
+    out["Cells"] = cells;
+}
+
+}  // namespace Skin

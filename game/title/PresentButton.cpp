@@ -1,0 +1,118 @@
+#include "game/title/PresentButton.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/platform/Clock.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/tween/TransformTweens.h"
+#include "game/data/model/PlayerDataManager.h"
+#include "game/shell/AudioManager.h"
+#include "game/util/SiblingButton.h"
+
+namespace Title {
+namespace {
+
+constexpr std::int64_t SecondsPerHour = 3600;
+
+void LoadReceiptSound() {
+    if (AudioManager* audio = AudioManager::Instance()) audio->LoadSe(AudioManager::SeName::Button_Default);
+}
+
+void PlayReceiptSound() {
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySe(AudioManager::SeName::Button_Default);
+}
+
+}  // namespace
+
+void PresentButton::Awake() {
+    myButton = Util::SiblingButton::Of(*this);
+    if (Engine::Button* button = myButton.Get()) clickToken = button->onClick.Subscribe([this] { ReceivePresent(); });
+}
+
+void PresentButton::Start() {
+    LoadReceiptSound();
+    if (PlayerDataManager::Instance().IsReceivablePresent())
+        Activate();
+    else
+        Refresh();
+}
+
+void PresentButton::OnDestroy() {
+    iconAnimation.Kill();
+    if (Engine::Button* button = myButton.Get()) button->onClick.Unsubscribe(clickToken);
+}
+
+std::string PresentButton::CountdownText() const {
+    const Util::CountdownTimer* countdown = timer.Get();
+    const Engine::Label* label = countdown ? countdown->timeLabel.Get() : nullptr;
+    return label && label->Enabled() ? label->Text() : std::string();
+}
+
+void PresentButton::Refresh() {
+    isReceivable = false;
+    const std::string& stored = PlayerDataManager::Instance().LastPresentReceivedTime();
+    const std::optional<Engine::LocalDateTime> received = Engine::LocalDateTime::Parse(stored);
+    // The record counts a present time it cannot read as never taken: so does the button.
+    if (!received) {
+        Activate();
+        return;
+    }
+    const Engine::LocalDateTime now = Engine::Clock::Now();
+    std::int64_t receivedAt = received->ToSeconds();
+    // A clock set back would otherwise promise the next present days or years away.
+    if (receivedAt > now.ToSeconds()) {
+        Engine::Log::Error("The last present time " + stored +
+                           " is later than now; the clock was set back, so the next present waits from now");
+        receivedAt = now.ToSeconds();
+    }
+    const Engine::LocalDateTime target =
+        Engine::LocalDateTime::FromSeconds(receivedAt + PlayerDataManager::PresentIntervalHours * SecondsPerHour);
+    if (Util::CountdownTimer* countdown = timer.Get()) countdown->BeginCountdown(now, target, [this] { Activate(); });
+}
+
+void PresentButton::Activate() {
+    isReceivable = true;
+    SetupIconAnimation();
+}
+
+void PresentButton::ReceivePresent() {
+    if (!isReceivable) return;
+    PlayerDataManager& player = PlayerDataManager::Instance();
+    player.ReceivePresent();
+    player.Save();
+    PlayReceiptSound();
+    iconAnimation.Kill();
+    Refresh();
+}
+
+// Rests a second, then swells and rocks for half a second, over and over;
+// the curves bring the icon back to rest by the end of each move. Killing it
+// puts the icon back as it was.
+void PresentButton::SetupIconAnimation() {
+    Engine::Image* icon = imgIcon.Get();
+    if (!icon) return;
+    Engine::Transform& iconTransform = icon->GetTransform();
+    Engine::Ref<Engine::Image> animated(icon);
+    iconAnimation.Kill();
+    iconAnimation = Engine::Sequence::Create();
+    iconAnimation.AppendInterval(IconRestSeconds)
+        .Append(Engine::TransformTweens::Scale(iconTransform, IconScale, IconMoveSeconds).SetEase(scaleCurve))
+        .Join(Engine::TransformTweens::RotateZ(iconTransform, IconTurnDegrees, IconMoveSeconds,
+                                               Engine::RotateMode::Shortest)
+                  .SetRelative()
+                  .SetEase(rotateCurve))
+        .SetLoops(Engine::TweenNode::kEndless, Engine::LoopType::Restart)
+        .SetTarget(animated)
+        .OnKill([animated] {
+            Engine::Image* image = animated.Get();
+            if (!image) return;
+            image->GetTransform().SetLocalScale({1, 1, 1});
+            image->GetTransform().SetLocalRotationZ(0);
+        })
+        .Play();
+}
+
+}  // namespace Title

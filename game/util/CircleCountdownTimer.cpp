@@ -1,0 +1,62 @@
+#include "game/util/CircleCountdownTimer.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "engine/scene/SceneObject.h"
+
+namespace Util {
+
+// Without a filled image the gauge shows no progress; the countdown itself
+// still runs and calls back.
+void CircleCountdownTimer::Awake() {
+    timeGauge = Object().GetComponent<Engine::Image>();
+    if (!timeGauge || timeGauge->Type() != Engine::ImageType::Filled) Engine::Log::Error(NotFilledError);
+}
+
+void CircleCountdownTimer::BeginCountdown(Callback onTimeout) {
+    localTime = setCount;
+    ShowLocalTime();
+    OnTimeoutEvent = std::move(onTimeout);
+    Show();
+    Begin(static_cast<float>(setInterval), static_cast<float>(setCount), [this] { OnUpdate(); },
+          [this] { OnInterval(); }, [this] { OnTimeout(); });
+}
+
+void CircleCountdownTimer::Stop() {
+    Timer::Stop();
+    Hide();
+}
+
+void CircleCountdownTimer::Show() {
+    if (Engine::Image* gauge = timeGauge.Get()) gauge->SetEnabled(true);
+    if (Engine::Label* label = timeLabel.Get()) label->SetEnabled(true);
+}
+
+void CircleCountdownTimer::Hide() {
+    if (Engine::Image* gauge = timeGauge.Get()) gauge->SetEnabled(false);
+    if (Engine::Label* label = timeLabel.Get()) label->SetEnabled(false);
+}
+
+// Empty to full within each step, empty again after each step's callback.
+void CircleCountdownTimer::OnUpdate() {
+    if (Engine::Image* gauge = timeGauge.Get()) gauge->SetFillAmount(std::min(IntervalProgressPercent(), 1.f));
+}
+
+void CircleCountdownTimer::OnInterval() {
+    --localTime;
+    ShowLocalTime();
+}
+
+void CircleCountdownTimer::OnTimeout() {
+    Hide();
+    if (Callback callback = OnTimeoutEvent) callback();
+}
+
+void CircleCountdownTimer::ShowLocalTime() {
+    if (Engine::Label* label = timeLabel.Get()) label->SetText(std::to_string(localTime));
+}
+
+}  // namespace Util

@@ -1,0 +1,21 @@
+#include "game/util/SceneChangeButton.h"
+
+#include "game/util/SiblingButton.h"
+
+namespace Util {
+
+void SceneChangeButton::Start() {
+    myButton = SiblingButton::Of(*this);
+    if (Engine::Button* button = myButton.Get()) clickToken = button->onClick.Subscribe([this] { OnClick(); });
+}
+
+void SceneChangeButton::OnDestroy() {
+    if (Engine::Button* button = myButton.Get()) button->onClick.Unsubscribe(clickToken);
+}
+
+void SceneChangeButton::OnClick() {
+    OnClickListener.Invoke();
+    if (SceneManager* sceneManager = SceneManager::Instance()) sceneManager->ChangeSceneFade(sceneName);
+}
+
+}  // namespace Util

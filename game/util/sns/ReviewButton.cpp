@@ -1,0 +1,20 @@
+#include "game/util/sns/ReviewButton.h"
+
+#include "engine/platform/Device.h"
+#include "game/shell/GameSettings.h"
+#include "game/util/SiblingButton.h"
+
+namespace Util::Sns {
+
+void ReviewButton::Awake() {
+    myButton = SiblingButton::Of(*this);
+    if (Engine::Button* button = myButton.Get()) clickToken = button->onClick.Subscribe(&ReviewButton::OnClick);
+}
+
+void ReviewButton::OnDestroy() {
+    if (Engine::Button* button = myButton.Get()) button->onClick.Unsubscribe(clickToken);
+}
+
+void ReviewButton::OnClick() { Engine::Device::OpenURL(GameSettings::Current().StorePageUrl()); }
+
+}  // namespace Util::Sns

@@ -1,0 +1,21 @@
+#pragma once
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
+
+namespace Util::Sns {
+
+// Opens the game's store page, from the settings, so that the player can rate it.
+class ReviewButton : public Engine::Component {
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    static void OnClick();
+
+    Engine::Ref<Engine::Button> myButton;
+    Engine::Event<>::Token clickToken = 0;
+};
+
+}  // namespace Util::Sns

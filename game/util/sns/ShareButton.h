@@ -1,0 +1,57 @@
+#pragma once
+#include <filesystem>
+#include <string>
+
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/ui/Button.h"
+
+namespace Util::Sns {
+
+// Shares a screenshot of the current screen: a click captures the screen
+// to "images/screenshot.png" in the app's data directory and hands the file,
+// the share text and the link to the platform's share sheet. The button
+// stays disabled from the click until the sheet has been called.
+class ShareButton : public Engine::Component {
+public:
+    static constexpr const char* directoryName = "images";
+    static constexpr const char* fileName = "screenshot.png";
+
+    // Editor-set: what the share sheet offers with the picture.
+    std::string shareText;
+    std::string urlAndroid;
+    std::string urlIOS;  // for an iOS build; the sheet is handed urlAndroid
+
+    const std::filesystem::path& FullDirectoryPath() const { return fullDirectoryPath; }
+    const std::filesystem::path& FullFilePath() const { return fullFilePath; }
+    // The file relative to the data directory.
+    const std::string& FilePath() const { return filePath; }
+    Engine::Button* MyButton() const { return myButton.Get(); }
+
+    // The share, spread over frames; started by the button's click.
+    Engine::Routine Share();
+
+    // Makes `button` a share button with the settings' share text and links,
+    // as the scenes place it.
+    static ShareButton& AddTo(Engine::Button& button);
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void OnClick();
+    // Makes room for the new screenshot; false (logged) when the old one
+    // cannot be removed or the directory cannot be made.
+    bool PrepareScreenshotFile() const;
+    void SetButtonEnabled(bool isEnabled) const;
+
+    std::filesystem::path fullDirectoryPath;
+    std::filesystem::path fullFilePath;
+    std::string filePath;
+    Engine::Ref<Engine::Button> myButton;
+    Engine::Event<>::Token clickToken = 0;
+};
+
+}  // namespace Util::Sns

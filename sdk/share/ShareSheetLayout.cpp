@@ -1,0 +1,156 @@
+#include "sdk/share/ShareSheetLayout.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/assets/Assets.h"
+#include "engine/assets/Sprite.h"
+#include "engine/core/Log.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "sdk/share/ShareSheet.h"
+
+namespace Sdk {
+namespace {
+
+constexpr Engine::Vector2 kCentre{0.5f, 0.5f};
+constexpr Engine::Vector2 kTop{0.5f, 1};
+constexpr Engine::Vector2 kBottom{0.5f, 0};
+constexpr Engine::Vector2 kPanelSize{900, 1200};
+constexpr Engine::Vector2 kCloseSize{140, 140};
+constexpr Engine::Vector2 kCloseIconSize{96, 96};
+constexpr Engine::Vector2 kPictureSize{342, 608};  // a portrait screen at 9:16
+constexpr float kPictureBorder = 8;
+constexpr float kPictureTop = -172;
+constexpr Engine::Vector2 kActionSize{380, 119};  // the wide bases at four fifths
+constexpr float kActionGap = 20;
+constexpr float kActionBottom = 40;
+constexpr float kTextWidth = 780;
+constexpr Engine::Color kDimmer{0, 0, 0, 0.7f};
+constexpr Engine::Color kInk = Engine::Color::FromRGBA8(0x2a, 0x1f, 0x3d);
+constexpr Engine::Color kLink = Engine::Color::FromRGBA8(0x25, 0x6c, 0xd0);
+
+Engine::SceneObject& AddRect(Engine::SceneObject& parent, const std::string& name, Engine::Vector2 anchor,
+                             Engine::Vector2 position, Engine::Vector2 size) {
+    Engine::SceneObject& object = parent.CreateChild(name);
+    auto& rect = object.AddComponent<Engine::RectTransform>();
+    rect.SetAnchor(anchor);
+    rect.SetPivot(anchor);
+    rect.SetAnchoredPosition(position);
+    rect.SetSizeDelta(size);
+    return object;
+}
+
+Engine::Image& AddSprite(Engine::SceneObject& object, const std::string& spritePath) {
+    auto& image = object.AddComponent<Engine::Image>();
+    image.SetSprite(Engine::Assets::LoadSprite(spritePath));
+    return image;
+}
+
+Engine::Label& AddText(Engine::SceneObject& object, const std::string& text, float fontSize) {
+    auto& label = object.AddComponent<Engine::Label>();
+    label.SetText(text);
+    label.SetFontSize(fontSize);
+    return label;
+}
+
+// The screenshot itself, read from its file: it changes with every share, so
+// it stays out of the asset cache.
+std::shared_ptr<Engine::Sprite> LoadPicture(const std::filesystem::path& file) {
+    SDL_Surface* loaded = IMG_Load(file.string().c_str());
+    if (!loaded) {
+        Engine::Log::Error("Share sheet: the picture " + file.string() + " cannot be read: " + IMG_GetError());
+        return nullptr;
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) return nullptr;
+    auto sprite = std::make_shared<Engine::Sprite>();
+    sprite->texture = std::make_shared<Engine::Texture>(rgba, file.string());
+    sprite->region = {0, 0, static_cast<float>(sprite->texture->Width()), static_cast<float>(sprite->texture->Height())};
+    sprite->path = file.string();
+    return sprite;
+}
+
+void AddPicture(Engine::SceneObject& panel, const std::filesystem::path& file) {
+    const Engine::Vector2 frameSize{kPictureSize.x + 2 * kPictureBorder, kPictureSize.y + 2 * kPictureBorder};
+    Engine::SceneObject& frame = AddRect(panel, "SharePictureFrame", kTop, {0, kPictureTop}, frameSize);
+    frame.AddComponent<Engine::Image>().SetColor(kInk);
+    Engine::SceneObject& picture = AddRect(frame, "SharePicture", kCentre, {0, 0}, kPictureSize);
+    if (auto sprite = LoadPicture(file)) {
+        auto& image = picture.AddComponent<Engine::Image>();
+        image.SetSprite(std::move(sprite));
+        image.SetPreserveAspect(true);
+    } else {
+        AddText(picture, "No preview", 40);
+    }
+}
+
+void AddTexts(Engine::SceneObject& panel, const ShareRequest& request) {
+    const float textTop = kPictureTop - kPictureSize.y - 2 * kPictureBorder - 20;
+    Engine::SceneObject& text = AddRect(panel, "ShareText", kTop, {0, textTop}, {kTextWidth, 110});
+    auto& textLabel = AddText(text, request.text, 40);
+    textLabel.SetColor(kInk);
+    textLabel.SetWrapping(true);
+    Engine::SceneObject& url = AddRect(panel, "ShareUrl", kTop, {0, textTop - 120}, {kTextWidth, 60});
+    auto& urlLabel = AddText(url, request.url, 26);
+    urlLabel.SetColor(kLink);
+    urlLabel.SetWrapping(true);
+}
+
+struct Action {
+    Engine::Button* button;
+    Engine::Label* label;
+};
+
+Action AddAction(Engine::SceneObject& panel, const std::string& name, const std::string& basePath,
+                 const std::string& text, float centreX) {
+    Engine::SceneObject& object = AddRect(panel, name, kBottom, {centreX, kActionBottom}, kActionSize);
+    AddSprite(object, basePath);
+    auto& button = object.AddComponent<Engine::Button>();
+    Engine::SceneObject& caption = object.CreateChild(name + "Label");
+    caption.AddComponent<Engine::RectTransform>().SetStretch();
+    auto& label = AddText(caption, text, 44);
+    label.SetOutline(5, kInk);
+    return {&button, &label};
+}
+
+Engine::Button& AddClose(Engine::SceneObject& panel) {
+    Engine::SceneObject& close = AddRect(panel, "ShareClose", {1, 1}, {-14, -5}, kCloseSize);
+    AddSprite(close, "UI/button_round");
+    auto& button = close.AddComponent<Engine::Button>();
+    Engine::SceneObject& icon = AddRect(close, "ShareCloseIcon", kCentre, {0, 0}, kCloseIconSize);
+    AddSprite(icon, "UI/icon_close").SetRaycastTarget(false);
+    return button;
+}
+
+}  // namespace
+
+ShareSheetLayout::Sheet ShareSheetLayout::Build(Engine::SceneObject& root, const ShareRequest& request,
+                                                int sortingOrder) {
+    root.AddComponent<Engine::Canvas>().SetSortingOrder(sortingOrder);
+    Engine::SceneObject& dimmer = root.CreateChild("ShareSheetDimmer");
+    dimmer.AddComponent<Engine::RectTransform>().SetStretch();
+    dimmer.AddComponent<Engine::Image>().SetColor(kDimmer);
+
+    Engine::SceneObject& panel = AddRect(dimmer, "ShareSheetPanel", kCentre, {0, 0}, kPanelSize);
+    AddSprite(panel, "UI/popup_frame");
+    Engine::SceneObject& title = AddRect(panel, "ShareTitle", kTop, {0, -20}, {700, 110});
+    AddText(title, "Share", 64).SetOutline(6, kInk);
+    AddPicture(panel, request.imagePath);
+    AddTexts(panel, request);
+
+    const float actionOffset = (kActionSize.x + kActionGap) / 2;
+    const Action copy = AddAction(panel, "ShareCopy", "UI/button_green", "Copy", -actionOffset);
+    const Action openFolder = AddAction(panel, "ShareOpenFolder", "UI/button_blue", "Open folder", actionOffset);
+    return {copy.button, copy.label, openFolder.button, &AddClose(panel)};
+}
+
+}  // namespace Sdk

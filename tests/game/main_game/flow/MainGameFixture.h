@@ -1,0 +1,223 @@
+#pragma once
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <initializer_list>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/assets/Assets.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/host/EngineHost.h"
+#include "engine/input/InputScript.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Screen.h"
+#include "game/data/master/GameStageLevelMaster.h"
+#include "game/data/master/MasterDataManager.h"
+#include "game/data/model/PlayerDataManager.h"
+#include "game/main_game/LaneManager.h"
+#include "game/main_game/Life.h"
+#include "game/main_game/MainGameManager.h"
+#include "game/main_game/Ring.h"
+#include "game/scenes/FieldLayout.h"
+#include "game/scenes/GameScenes.h"
+#include "game/shell/EmptySceneManager.h"
+#include "game/shell/Score.h"
+
+namespace FlowTest {
+
+// Swipes on the 1080 x 1920 reference screen, from the waiting ring.
+struct Throw {
+    float upPixels;
+    float sidewaysPixels;
+    int frames;
+};
+// What the tuned ring reaches, thrown straight up: the prize at x = 0 of each lane.
+constexpr Throw kFrontLane{300, 0, 6};
+constexpr Throw kMiddleLane{600, 0, 12};
+constexpr Throw kBackLane{1000, 0, 6};
+// Too weak for any lane: the ring drops out of the screen.
+constexpr Throw kFallShort{100, 0, 12};
+
+// The real game, booted headless on the reference screen with a fresh record
+// and straight into the main game, over the game's assets with some data
+// tables replaced. Throws go through scripted input, as the app feeds it.
+class MainGameFixture : public ::testing::Test {
+protected:
+    using Tables = std::map<std::string, std::string>;  // "Data/X" -> JSON text
+
+    MainGameFixture() : dir_(FreshDirectory()) {
+        Engine::Screen::SetSize(1080, 1920);
+        Engine::Screen::ClearSafeArea();
+        Engine::Device::SetLanguage("en");
+        Engine::Device::SetDataDirectory(dir_ / "data");
+        PlayerDataManager::ResetForTest();
+        MasterDataManager::ResetForTest();
+    }
+    ~MainGameFixture() override {
+        host_.reset();
+        EmptySceneManager::SetSceneOverride("");
+        PlayerDataManager::ResetForTest();
+        MasterDataManager::ResetForTest();
+        Engine::Assets::ReleaseAll();
+        std::error_code ignored;
+        std::filesystem::remove_all(dir_, ignored);
+    }
+
+    // Boots with `tables` in place of the shipped ones and waits for the
+    // main game's first frame. `beforeBoot` may prepare the stored record.
+    void Boot(const Tables& tables = {}, const std::function<void()>& beforeBoot = {}) {
+        Engine::Assets::ReleaseAll();
+        Engine::Assets::SetRoot(MakeAssetRoot(tables));
+        host_.emplace(Engine::HostOptions{true, dir_ / "data"});
+        if (beforeBoot) beforeBoot();
+        RegisterGameScenes(host_->GetRuntime());
+        EmptySceneManager::SetSceneOverride("MainGame");
+        host_->GetRuntime().LoadScene("Empty");
+        RunUntil([] { return Engine::FindObjectOfType<MainGame::MainGameManager>() != nullptr; });
+        manager = Engine::FindObjectOfType<MainGame::MainGameManager>();
+        ASSERT_NE(manager, nullptr);
+        RunFrames(2);  // the controller's start routine has set up the play
+        // Listens in on the ring's reports on their way to the controller.
+        GetRing().OnThrowEnd = [this, settle = GetRing().OnThrowEnd](MainGame::Ring::ThrowEndType type) {
+            reports_.push_back(type);
+            frontHalfOrders_.push_back(GetRing().spRingTop->SortingOrder());
+            settle(type);
+        };
+    }
+
+    MainGame::Ring& GetRing() const { return *manager->ring; }
+    int ScoreNumber() const { return manager->score->Number(); }
+    int RemainNum() const { return manager->life->RemainNum(); }
+
+    struct Outcome {
+        MainGame::Ring::ThrowEndType type;
+        int settleFrames;    // from the ring's report until the controller has settled the throw
+        int frontHalfOrder;  // the ring's front half's sorting order at the report
+    };
+
+    // Throws and waits until the controller has settled the throw: the ring
+    // waits again or has stopped.
+    Outcome ThrowAndSettle(const Throw& t) {
+        const std::size_t before = reports_.size();
+        Perform(Swipe(t));
+        RunUntil([&] { return reports_.size() > before; }, 400);
+        EXPECT_EQ(reports_.size(), before + 1) << "the throw was not reported once";
+        if (reports_.size() <= before) return {MainGame::Ring::ThrowEndType::ForceFailure, -1, -1};
+        const int settleFrames = RunUntil([&] { return IsRingSettled(); }, 200);
+        return {reports_.back(), settleFrames, frontHalfOrders_.back()};
+    }
+
+    bool IsRingSettled() const {
+        const MainGame::Ring::State state = GetRing().MyState();
+        return state == MainGame::Ring::State::Wait || state == MainGame::Ring::State::Stop;
+    }
+
+    static std::string Swipe(const Throw& t) {
+        constexpr float kRingX = 540, kRingY = 1600;
+        return "swipe " + std::to_string(kRingX) + " " + std::to_string(kRingY) + " " +
+               std::to_string(kRingX + t.sidewaysPixels) + " " + std::to_string(kRingY - t.upPixels) + " " +
+               std::to_string(t.frames);
+    }
+
+    void Perform(const std::string& command) {
+        std::string error;
+        script_ = Engine::InputScript::Parse(std::to_string(Engine::Time::FrameCount() + 1) + " " + command + "\n",
+                                             error);
+        ASSERT_TRUE(script_) << error;
+        host_->GetRuntime().OnInput = [this](Engine::InputState& input, std::int64_t frame) {
+            script_->Apply(input, frame);
+        };
+    }
+
+    void RunFrames(int count) { host_->RunFrames(count); }
+    int RunUntil(const std::function<bool()>& done, int limit = 600) {
+        int frames = 0;
+        while (!done() && frames < limit) {
+            host_->Frame();
+            ++frames;
+        }
+        return frames;
+    }
+
+    // A prize table of one kind of prize only: no bonus and no fake ones.
+    static std::string OnlyPrizesOf(int score) {
+        return R"({"prizes": [{"score": )" + std::to_string(score) +
+               R"(, "spSkin": "Prize/2001_0", "isBonus": false, "isFake": false}], "bonusRatio": 0, "fakeRatio": 0})";
+    }
+
+    // Stage actions that leave every prize standing and every lane still, at every level.
+    static Tables StillField() {
+        Tables tables;
+        for (int level = 1; level <= 12; ++level)
+            tables["Data/GameStageActionMaster_" + std::to_string(level)] = StageAction(0, false);
+        return tables;
+    }
+    static std::string StageAction(int pendulumProbability, bool isMoveLane) {
+        return R"({"prizeMoveSpeed": 0, "prizePendulumProbability": )" + std::to_string(pendulumProbability) +
+               R"(, "isSingleReverseMoveDirection": false, "isAllReverseMoveDirection": false,)"
+               R"( "isRandomMoveDirection": false, "randomRate": {"x": 0, "y": 0, "z": 0}, "isMoveLane": )" +
+               (isMoveLane ? "true" : "false") + "}";
+    }
+    // The difficulty table from the needScores of levels 2, 3, ... and the bonuses of levels 1, 2, ...;
+    // the levels not given are out of reach and pay no bonus.
+    static std::string Levels(std::vector<int> needScores, std::vector<int> bonuses) {
+        constexpr int kOutOfReach = Data::Master::GameStageLevelMaster::UnreachableNeedScore;
+        std::string json = R"({"param": [)";
+        for (int level = 1; level <= 12; ++level) {
+            const std::size_t i = static_cast<std::size_t>(level - 1);
+            const int need = level == 1 ? 0 : (i - 1 < needScores.size() ? needScores[i - 1] : kOutOfReach);
+            const int bonus = i < bonuses.size() ? bonuses[i] : 0;
+            json += (level > 1 ? ", " : "") + std::string(R"({"needScore": )") + std::to_string(need) +
+                    R"(, "bonusScore": )" + std::to_string(bonus) + "}";
+        }
+        return json + "]}";
+    }
+
+    MainGame::MainGameManager* manager = nullptr;
+
+private:
+    static std::filesystem::path FreshDirectory() {
+        static std::atomic<int> counter = 0;
+        auto dir = std::filesystem::temp_directory_path() /
+                   ("ringtoss-flow-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir / "data");
+        return dir;
+    }
+
+    // The shipped assets, linked, with the given data tables written over them.
+    std::filesystem::path MakeAssetRoot(const Tables& tables) const {
+        namespace fs = std::filesystem;
+        const fs::path shipped = RINGTOSS_ASSETS_DIR;
+        const fs::path root = dir_ / "assets";
+        fs::remove_all(root);
+        fs::remove(dir_ / "config");
+        fs::create_directories(root / "Data");
+        for (const auto& entry : fs::directory_iterator(shipped))
+            if (entry.path().filename() != "Data") fs::create_symlink(entry.path(), root / entry.path().filename());
+        for (const auto& entry : fs::directory_iterator(shipped / "Data")) {
+            const std::string path = "Data/" + entry.path().stem().string();
+            if (!tables.contains(path)) fs::create_symlink(entry.path(), root / "Data" / entry.path().filename());
+        }
+        for (const auto& [path, json] : tables) std::ofstream(root / (path + ".json")) << json;
+        // The settings are found beside the asset folder.
+        fs::create_symlink(fs::path(RINGTOSS_SOURCE_DIR) / "config", dir_ / "config");
+        return root;
+    }
+
+    std::filesystem::path dir_;
+    std::optional<Engine::EngineHost> host_;
+    std::optional<Engine::InputScript> script_;
+    std::vector<MainGame::Ring::ThrowEndType> reports_;
+    std::vector<int> frontHalfOrders_;
+};
+
+}  // namespace FlowTest

@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "engine/storage/PrefStore.h"
+#include "game/main_game/BestScoreEffect.h"
+#include "game/main_game/flow/MainGameFixture.h"
+
+namespace {
+using namespace FlowTest;
+using EndType = MainGame::Ring::ThrowEndType;
+using State = MainGame::Ring::State;
+
+constexpr int kSettleFrames = 45;  // 0.75 s
+
+class MainGameFlowTest : public MainGameFixture {
+protected:
+    static Tables With(Tables tables, const std::string& path, const std::string& json) {
+        tables[path] = json;
+        return tables;
+    }
+    // Standing prizes worth `score` each, and no level within reach.
+    static Tables StillPrizesOf(int score) {
+        return With(With(StillField(), "Data/PrizeMaster_2001", OnlyPrizesOf(score)), "Data/GameStageLevelMaster",
+                    Levels({}, {}));
+    }
+
+    nlohmann::json StoredRecord() { return nlohmann::json::parse(Engine::Prefs::GetString("PlayerData")); }
+    std::size_t LifeIconsInScene() const {
+        return manager->life->Object().Children().size();
+    }
+};
+
+TEST_F(MainGameFlowTest, MissesCostNoLifeBeforeTheFirstPointAndTheFifthMissAfterItEndsThePlay) {
+    Boot(StillPrizesOf(50));
+    for (int miss = 0; miss < 6; ++miss) {
+        const Outcome outcome = ThrowAndSettle(kFallShort);
+        EXPECT_EQ(outcome.type, EndType::ForceFailure);
+        EXPECT_EQ(outcome.settleFrames, 0) << "a forced failure settles at once";
+        EXPECT_EQ(RemainNum(), 4);
+    }
+    const Outcome scored = ThrowAndSettle(kFrontLane);
+    EXPECT_EQ(scored.type, EndType::Success);
+    EXPECT_EQ(scored.settleFrames, kSettleFrames);
+    EXPECT_EQ(ScoreNumber(), 50);
+
+    // The front lane's centre prize is gone: the ring lands on an empty lane.
+    const Outcome landed = ThrowAndSettle(kFrontLane);
+    EXPECT_EQ(landed.type, EndType::Failure);
+    EXPECT_EQ(landed.settleFrames, kSettleFrames);
+    EXPECT_EQ(RemainNum(), 3);
+    for (int expected : {2, 1, 0}) {
+        ThrowAndSettle(kFallShort);
+        EXPECT_EQ(RemainNum(), expected);
+        EXPECT_FALSE(manager->IsGameEnd());
+        EXPECT_EQ(GetRing().MyState(), State::Wait);
+        RunFrames(1);  // the icon goes at the end of the frame
+        EXPECT_EQ(LifeIconsInScene(), static_cast<std::size_t>(expected));
+    }
+    ThrowAndSettle(kFallShort);
+    EXPECT_TRUE(manager->IsGameEnd());
+    EXPECT_EQ(GetRing().MyState(), State::Stop);
+    EXPECT_EQ(RemainNum(), 0);
+    EXPECT_EQ(ScoreNumber(), 50);
+
+    Perform(Swipe(kFrontLane));
+    RunFrames(120);
+    EXPECT_EQ(GetRing().MyState(), State::Stop) << "a finished play takes no more throws";
+}
+
+TEST_F(MainGameFlowTest, ASuccessScoresThePrizeAndTheLevelBonusAndPaysATenthInCoinsSavedAtOnce) {
+    Boot(With(StillPrizesOf(47), "Data/GameStageLevelMaster", Levels({}, {5})));
+    EXPECT_EQ(manager->BonusScore(), 5);
+    struct Step {
+        Throw aim;
+        int score, coins;
+    };
+    const Step kSteps[] = {{kFrontLane, 52, 5}, {kMiddleLane, 104, 10}, {kBackLane, 156, 15}};
+    for (const Step& step : kSteps) {
+        EXPECT_EQ(ThrowAndSettle(step.aim).type, EndType::Success);
+        EXPECT_EQ(ScoreNumber(), step.score);
+        EXPECT_EQ(manager->score->textMesh->Text(), std::to_string(step.score)) << "shown at once";
+        EXPECT_EQ(PlayerDataManager::Instance().Coin(), step.coins);
+        EXPECT_EQ(StoredRecord()["coin"], step.coins);
+    }
+    EXPECT_EQ(RemainNum(), 4);
+}
+
+TEST_F(MainGameFlowTest, TheScoreStopsAt999999ButTheThrowStillPaysATenthOfItsFullPoints) {
+    Boot(StillPrizesOf(600000));
+    ThrowAndSettle(kFrontLane);
+    EXPECT_EQ(ScoreNumber(), 600000);
+    EXPECT_EQ(PlayerDataManager::Instance().Coin(), 60000);
+    PlayerDataManager::Instance().SubtractCoin(60000);  // spent on a skin meanwhile
+
+    ThrowAndSettle(kMiddleLane);
+    EXPECT_EQ(ScoreNumber(), 999999);
+    EXPECT_EQ(manager->score->textMesh->Text(), "999999");
+    EXPECT_EQ(PlayerDataManager::Instance().Coin(), 60000);
+}
+
+TEST_F(MainGameFlowTest, TheDifficultyRisesOneLevelPerSuccessEvenPastTwoThresholdsAndAppliesItsStageAction) {
+    Tables tables = With(StillPrizesOf(250), "Data/GameStageLevelMaster", Levels({100, 200}, {0, 5, 10}));
+    tables["Data/GameStageActionMaster_2"] = StageAction(100, false);
+    Boot(tables);
+    EXPECT_EQ(manager->Difficulty(), 1);
+    EXPECT_EQ(manager->NextNeedScore(), 100);
+
+    ThrowAndSettle(kFrontLane);
+    EXPECT_EQ(ScoreNumber(), 250);
+    EXPECT_EQ(manager->Difficulty(), 2) << "one level, though 250 passes the needs of levels 2 and 3";
+    EXPECT_EQ(manager->NextNeedScore(), 200);
+    EXPECT_EQ(manager->BonusScore(), 5);
+    const auto& prizes = manager->laneManager->Prizes();
+    EXPECT_TRUE(std::all_of(prizes.begin(), prizes.end(), [](const auto& prize) {
+        return prize->PendulumSequence() && prize->PendulumSequence()->IsPlaying();
+    })) << "level 2 sets every prize swinging";
+    EXPECT_TRUE(std::all_of(prizes.begin(), prizes.end(), [](const auto& prize) { return prize->IsMoveStart(); }));
+
+    ThrowAndSettle(kMiddleLane);
+    EXPECT_EQ(ScoreNumber(), 505);
+    EXPECT_EQ(manager->Difficulty(), 3);
+    EXPECT_EQ(manager->NextNeedScore(), Data::Master::GameStageLevelMaster::UnreachableNeedScore);
+    EXPECT_EQ(manager->BonusScore(), 10);
+
+    ThrowAndSettle(kBackLane);
+    EXPECT_EQ(ScoreNumber(), 765);
+    EXPECT_EQ(manager->Difficulty(), 3);
+}
+
+TEST_F(MainGameFlowTest, TheFallingRingIsDrawnBehindThePrizesOfTheLaneItFallsOnto) {
+    Boot(StillPrizesOf(10));
+    struct DrawCase {
+        Throw aim;
+        int expectedOrder;
+    };
+    const DrawCase kCases[] = {{kFrontLane, 5}, {kMiddleLane, 3}, {kBackLane, 1}, {kFallShort, 7}};
+    for (const DrawCase& c : kCases) {
+        const Outcome outcome = ThrowAndSettle(c.aim);
+        EXPECT_EQ(outcome.frontHalfOrder, c.expectedOrder) << c.aim.upPixels << " px";
+        EXPECT_EQ(GetRing().spRingTop->SortingOrder(), MainGame::Ring::RingTopDefaultSortOrder) << "and back once reset";
+    }
+    EXPECT_EQ(ScoreNumber(), 30) << "the centre prize of every lane";
+}
+
+TEST_F(MainGameFlowTest, TheBestScoreEffectPlaysOnceWhenThePlayFirstPassesTheStoredHighScore) {
+    Boot(StillPrizesOf(50), [] {
+        PlayerDataManager::Instance().UpdateHighScore(60);
+        PlayerDataManager::Instance().Save();
+        PlayerDataManager::ResetForTest();  // as the next run finds the store
+    });
+    BestScoreEffect& effect = *manager->bestScoreEffect;
+    ThrowAndSettle(kFrontLane);
+    EXPECT_EQ(ScoreNumber(), 50);
+    EXPECT_FALSE(manager->IsPlayedBestScoreEffect());
+    EXPECT_FALSE(effect.crackerLeft->IsPlaying());
+
+    ThrowAndSettle(kMiddleLane);
+    EXPECT_EQ(ScoreNumber(), 100);
+    EXPECT_TRUE(manager->IsPlayedBestScoreEffect());
+    EXPECT_TRUE(effect.crackerLeft->IsPlaying() && effect.crackerRight->IsPlaying());
+    RunFrames(180);
+    EXPECT_FALSE(effect.crackerLeft->IsPlaying());
+
+    ThrowAndSettle(kBackLane);
+    EXPECT_EQ(ScoreNumber(), 150);
+    EXPECT_FALSE(effect.crackerLeft->IsPlaying()) << "it plays once a scene";
+    EXPECT_EQ(PlayerDataManager::Instance().HighScore(), 60) << "the stored best changes only at the end of a play";
+}
+
+TEST_F(MainGameFlowTest, EnteringTheGameCountsThePlayGrantsPlayCountSkinsAndSavesBeforeAnyThrow) {
+    Boot({}, [] {
+        PlayerDataManager::Instance().ProgressTotalPlayCount();
+        PlayerDataManager::Instance().Save();
+        PlayerDataManager::ResetForTest();
+    });
+    const nlohmann::json stored = StoredRecord();
+    EXPECT_EQ(stored["totalPlayCount"], 2);
+    const auto& newSkins = stored["newSkinIds"];
+    EXPECT_NE(std::find(newSkins.begin(), newSkins.end(), 2002), newSkins.end()) << "the skin of the second play";
+    const auto& prizes = manager->laneManager->Prizes();
+    EXPECT_EQ(prizes.size(), 15u);
+    EXPECT_TRUE(std::none_of(prizes.begin(), prizes.end(), [](const auto& prize) { return prize->IsMoveStart(); }))
+        << "level 1's stage action is only kept: the prizes stand still";
+}
+
+TEST_F(MainGameFlowTest, TheStateDumpReportsTheControllerByName) {
+    Boot(StillPrizesOf(40));
+    ThrowAndSettle(kFrontLane);
+    nlohmann::ordered_json state;
+    manager->WriteState(state);
+    EXPECT_STREQ(manager->StateName(), "MainGameManager");
+    const nlohmann::ordered_json expected = {
+        {"Difficulty", 1},         {"NextNeedScore", 1000000},
+        {"BonusScore", 0},         {"IsGameEnd", false},
+        {"IsPlayedBestScoreEffect", true}, {"Score", 40},
+        {"RemainNum", 4},          {"RingState", "Wait"}};
+    EXPECT_EQ(state, expected);
+}
+
+}  // namespace

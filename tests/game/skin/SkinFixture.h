@@ -1,0 +1,210 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/assets/Assets.h"
+#include "engine/core/Runtime.h"
+#include "engine/input/Input.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/storage/PrefStore.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/UiQuery.h"
+#include "game/data/master/MasterDataManager.h"
+#include "game/scenes/GameScenes.h"
+#include "game/shell/EmptySceneManager.h"
+#include "game/skin/SkinManager.h"
+#include "sdk/ads/AdEvents.h"
+#include "sdk/ads/AdSdk.h"
+#include "game/shell/ShellFixture.h"
+
+namespace SkinTest {
+
+// An ad SDK whose rewarded video is always ready. It reports what the real
+// one would, as messages to the ad service; a test ends each video itself.
+class ScriptedAds final : public Sdk::AdSdk {
+public:
+    void SetSdkKey(const std::string&) override {}
+    void Initialize() override {}
+    void SetEventReceiver(const std::string& objectName) override { receiver_ = objectName; }
+    void ShowBanner(Sdk::BannerPosition) override {}
+    void HideBanner() override {}
+    void PreloadInterstitial() override {}
+    bool IsInterstitialAvailable() const override { return false; }
+    void ShowInterstitial() override {}
+    void LoadRewardedVideo() override { Report(Sdk::AdEvents::RewardedVideoLoaded); }
+    bool IsRewardedVideoReady() const override { return true; }
+    void ShowRewardedVideo() override { ++shownVideos_; }
+
+    int ShownVideos() const { return shownVideos_; }
+    // The end of the video now playing: approved with `reward`, or closed early.
+    void FinishVideo(std::optional<int> reward) {
+        using namespace Sdk::AdEvents;
+        if (reward)
+            Report(std::string(RewardApproved) + FieldSeparator + std::to_string(*reward));
+        else
+            Report(RewardedVideoClosedEarly);
+        Report(RewardedVideoHidden);
+    }
+    void FailNextLoad() { Report(Sdk::AdEvents::RewardedVideoLoadFailed); }
+
+private:
+    void Report(const std::string& message) const {
+        if (Engine::Runtime* runtime = Engine::Runtime::Current())
+            runtime->SendMessage(receiver_, EventMethod, message);
+    }
+
+    std::string receiver_;
+    int shownVideos_ = 0;
+};
+
+// A copy of the game's asset folder whose skin catalogue holds the given
+// entries; everything else links to the real files.
+class CatalogueFolder {
+public:
+    explicit CatalogueFolder(const nlohmann::json& skinParams)
+        : directory_(ShellTest::FreshDirectory("skin-catalogue")) {
+        namespace fs = std::filesystem;
+        const fs::path real = RINGTOSS_ASSETS_DIR;
+        fs::create_directories(Root() / "Data");
+        fs::create_directory_symlink(fs::path(RINGTOSS_SOURCE_DIR) / "config", directory_ / "config");
+        for (const auto& entry : fs::directory_iterator(real))
+            if (entry.path().filename() != "Data") fs::create_symlink(entry.path(), Root() / entry.path().filename());
+        for (const auto& entry : fs::directory_iterator(real / "Data"))
+            if (entry.path().filename() != "SkinMaster.json")
+                fs::create_symlink(entry.path(), Root() / "Data" / entry.path().filename());
+        std::ofstream(Root() / "Data" / "SkinMaster.json") << nlohmann::json{{"skinParams", skinParams}}.dump();
+    }
+    ~CatalogueFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(directory_, ignored);
+    }
+    CatalogueFolder(const CatalogueFolder&) = delete;
+    CatalogueFolder& operator=(const CatalogueFolder&) = delete;
+
+    std::filesystem::path Root() const { return directory_ / "assets"; }
+
+private:
+    std::filesystem::path directory_;
+};
+
+// A catalogue entry; its thumbnail is one of the shipped ones.
+inline nlohmann::json SkinEntry(int skinId, const char* type, const char* condition, int count,
+                                int thumbnailId) {
+    return {{"skinId", skinId},
+            {"skinType", type},
+            {"condition", condition},
+            {"conditionText", std::string(condition) + " " + std::to_string(count)},
+            {"necessaryCount", count},
+            {"spThumbnail", "Thumbnail/" + std::to_string(thumbnailId)}};
+}
+
+// The game booted straight into the Skin scene over a player record the test
+// stored, with scripted ads, driven through the engine's own input path.
+class SkinSceneTest : public ShellTest::EngineTest {
+protected:
+    SkinSceneTest() {
+        MasterDataManager::ResetForTest();
+        Sdk::AdSdk::Use(&ads_);
+        RegisterGameScenes(Runtime());
+        Runtime().OnInput = [this](Engine::InputState& input, std::int64_t) {
+            for (auto& event : pendingInput_) event(input);
+            pendingInput_.clear();
+        };
+    }
+    ~SkinSceneTest() override {
+        EmptySceneManager::SetSceneOverride("");
+        Sdk::AdSdk::Use(nullptr);
+        MasterDataManager::ResetForTest();
+        if (catalogue_) {
+            Engine::Assets::SetRoot(RINGTOSS_ASSETS_DIR);
+            Engine::Assets::ReleaseAll();
+        }
+    }
+
+    // The stored record a returning player starts with, changed by `fields`.
+    void StoreRecord(const nlohmann::json& fields = nlohmann::json::object()) {
+        nlohmann::json record = {{"isFirstPlayFinished", true},
+                                 {"selectRingSkinId", 1},
+                                 {"selectBackgroundSkinId", 1001},
+                                 {"selectPrizeSkinId", 2001},
+                                 {"acquiredSkinIds", {1, 2, 1001, 2001}}};
+        record.update(fields);
+        Engine::Prefs::SetString(PlayerDataManager::PlayerDataKey, record.dump());
+    }
+
+    // Replaces the game's skin catalogue for this test; call before entering.
+    void UseCatalogue(const nlohmann::json& skinParams) {
+        catalogue_ = std::make_unique<CatalogueFolder>(skinParams);
+        Engine::Assets::ReleaseAll();
+        Engine::Assets::SetRoot(catalogue_->Root());
+    }
+
+    void EnterSkinScene() {
+        EmptySceneManager::SetSceneOverride("Skin");
+        Runtime().LoadScene("Empty");
+        RunUntil([this] { return Manager() != nullptr; });
+        RunFrames(2);  // the scene's first frame starts the list
+        ASSERT_NE(Manager(), nullptr);
+    }
+
+    Skin::SkinManager* Manager() { return Runtime().FindObjectOfType<Skin::SkinManager>(); }
+    Skin::DetailPopup& Popup() { return *Manager()->popup.Get(); }
+    ListViewElement& Cell(int index) { return *Manager()->elements.at(static_cast<std::size_t>(index)).Get(); }
+    ListViewElement& Tab(int id) { return *Manager()->Tabs().at(static_cast<std::size_t>(id)).Get(); }
+    PlayerDataManager& Player() { return PlayerDataManager::Instance(); }
+    ScriptedAds& Ads() { return ads_; }
+
+    std::vector<int> ShownSkinIds() {
+        std::vector<int> ids;
+        for (const auto& cell : Manager()->elements)
+            if (cell->Object().ActiveSelf()) ids.push_back(cell->Id());
+        return ids;
+    }
+    Engine::Color ButtonImageColor(ListViewElement& element) {
+        return element.MyButton()->TargetGraphic()->GetColor();
+    }
+    static bool IsShown(const Engine::Ref<Engine::Image>& mark) { return mark.Get() && mark->Enabled(); }
+    std::string RateText() { return Popup().conditionLabel->rate->Text(); }
+    std::string TitleText() { return Popup().conditionLabel->title->Text(); }
+
+    // A tap on the named UI object, pressed and released a frame apart.
+    void Tap(const std::string& name) {
+        const std::optional<Engine::Vector2> target = Engine::UiQuery::FindTapTarget(name);
+        ASSERT_TRUE(target.has_value()) << "no UI object named " << name;
+        const Engine::Vector2 at = *target;
+        Feed([at](Engine::InputState& input) { input.PointerDown(0, at); });
+        Feed([at](Engine::InputState& input) { input.PointerUp(0, at); });
+    }
+    void TapCell(int index) { Tap("Cell" + std::to_string(index)); }
+    // Runs frames until a tap would reach the named object; false if it never does.
+    bool WaitReachable(const std::string& name) {
+        RunUntil([&] { return Engine::UiQuery::IsReachable(name); });
+        return Engine::UiQuery::IsReachable(name);
+    }
+    void ClosePopup() {
+        ASSERT_TRUE(WaitReachable("btnClose"));
+        Tap("btnClose");
+    }
+
+private:
+    void Feed(std::function<void(Engine::InputState&)> event) {
+        pendingInput_.push_back(std::move(event));
+        RunFrames(1);
+    }
+
+    ScriptedAds ads_;
+    std::unique_ptr<CatalogueFolder> catalogue_;
+    std::vector<std::function<void(Engine::InputState&)>> pendingInput_;
+};
+
+}  // namespace SkinTest
