@@ -123,7 +123,9 @@ void App::ScheduleScreenshots() {
 
 void App::Frame() {
     runtime_->Frame();
+#ifndef __EMSCRIPTEN__
     if (!options_.headless) PaceFrame();
+#endif
 }
 
 // The desktop keeps the target frame rate when vertical sync does not

@@ -145,6 +145,11 @@ bool PrefStore::FlushPending() {
     return true;
 }
 
+bool PrefStore::Committed() const {
+    if (OnCommitted) OnCommitted(file_);
+    return true;
+}
+
 std::string PrefStore::GetString(const std::string& key, const std::string& defaultValue) {
     if (auto it = pending_.find(key); it != pending_.end()) return it->second.value_or(defaultValue);
     return Read(key).value_or(defaultValue);
@@ -157,7 +162,7 @@ bool PrefStore::HasKey(const std::string& key) {
 
 bool PrefStore::SetString(const std::string& key, const std::string& value) {
     pending_[key] = value;
-    if (FlushPending()) return true;
+    if (FlushPending()) return Committed();
     Log::Error("Preference store " + file_.string() + ": could not write \"" + key + "\" (" +
                (db_ ? sqlite3_errmsg(db_) : "not open") + "); kept in memory, will retry");
     return false;
@@ -165,7 +170,7 @@ bool PrefStore::SetString(const std::string& key, const std::string& value) {
 
 bool PrefStore::DeleteKey(const std::string& key) {
     pending_[key] = std::nullopt;
-    if (FlushPending()) return true;
+    if (FlushPending()) return Committed();
     Log::Error("Preference store " + file_.string() + ": could not delete \"" + key + "\"; will retry");
     return false;
 }

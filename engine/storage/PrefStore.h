@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -31,6 +32,11 @@ public:
     const std::filesystem::path& FilePath() const { return file_; }
     bool IsOpen() const { return db_ != nullptr; }
 
+    // Called with the file after every write or delete that reached it. A
+    // browser keeps the file in memory and copies it to lasting storage here;
+    // the desktop leaves it unset, as its committed transaction is already on disk.
+    static inline std::function<void(const std::filesystem::path& file)> OnCommitted;
+
 private:
     enum class OpenResult { Ok, NotADatabase, Unavailable };
     bool Open();
@@ -40,6 +46,7 @@ private:
     bool Exec(const char* sql);
     bool Write(const std::string& key, const std::optional<std::string>& value);
     bool FlushPending();
+    bool Committed() const;  // tells OnCommitted; true
     std::optional<std::string> Read(const std::string& key);
 
     std::filesystem::path directory_;

@@ -4,6 +4,7 @@
 #include <climits>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "game/data/master/GameStageActionMaster.h"
@@ -14,7 +15,9 @@
 #include "game/main_game/BestScoreEffect.h"
 #include "game/main_game/LaneManager.h"
 #include "game/main_game/Life.h"
+#include "game/main_game/Result.h"
 #include "game/services/AdManager.h"
+#include "game/shell/SceneManager.h"
 #include "game/shell/Score.h"
 
 namespace MainGame {
@@ -62,6 +65,8 @@ void MainGameManager::Start() { StartRoutine(StartGame()); }
 Engine::Routine MainGameManager::StartGame() {
     SetUpPlay();
     co_await Engine::WaitUntil([this] { return isGameEnd; });
+    UpdateUserScoreRecord();
+    OpenResult(true);
 }
 
 void MainGameManager::SetUpPlay() {
@@ -161,6 +166,54 @@ void MainGameManager::ApplyStageAction(const GameStageActionMaster& action, Lane
     if (action.IsAllReverseMoveDirection()) laneManager.ChangePrizeMoveDirection(true);
     if (action.IsRandomMoveDirection()) laneManager.SetRandomPrizeMoveDirection(action.RandomRate());
     laneManager.PlayPrizePendulumAnimation(static_cast<float>(action.PrizePendulumProbability()));
+}
+
+// Both lists are fetched before either is merged. After a continue the whole
+// score of the play is passed again, points before the continue included.
+void MainGameManager::UpdateUserScoreRecord() {
+    using Condition = Data::Master::SkinMaster::Condition;
+    PlayerDataManager& player = PlayerDataManager::Instance();
+    const int number = score ? score->Number() : 0;
+    player.UpdateHighScore(number);
+    player.UpdateTotalScore(number);
+    if (skinMaster) {
+        const std::vector<int> highIds =
+            skinMaster->FetchAllAchieveSkinIds(Condition::HighScore, player.HighScore(), &player.AcquiredSkinIds());
+        const std::vector<int> totalIds =
+            skinMaster->FetchAllAchieveSkinIds(Condition::TotalScore, player.TotalScore(), &player.AcquiredSkinIds());
+        player.MergeNewSkinIds(highIds);
+        player.MergeNewSkinIds(totalIds);
+    }
+    player.Save();
+}
+
+// The window shows the stored high score, which holds this play's score when it is a new best.
+void MainGameManager::OpenResult(bool isContinuable) {
+    if (!result) return;
+    result->Open(
+        PlayerDataManager::Instance().HighScore(), isContinuable, [this] { OnResultContinue(); },
+        [this] { OnResultRetire(); });
+}
+
+void MainGameManager::OnResultContinue() {
+    Engine::Log::Warning("Continue");
+    StartRoutine(Restart());
+}
+
+// Only the lives and the ring start again: the score, the difficulty, the
+// best-score effect and the field carry on, and no play is counted.
+Engine::Routine MainGameManager::Restart() {
+    isGameEnd = false;
+    if (life) life->Initialize(StartLife);
+    if (ring) ring->Refresh();
+    co_await Engine::WaitUntil([this] { return isGameEnd; });
+    UpdateUserScoreRecord();
+    OpenResult(false);
+}
+
+void MainGameManager::OnResultRetire() {
+    Engine::Log::Warning("Retire");
+    if (SceneManager* scenes = SceneManager::Instance()) scenes->ChangeSceneFade(SceneManager::SceneNames::Title);
 }
 
 void MainGameManager::WriteState(nlohmann::ordered_json& out) const {

@@ -1,5 +1,4 @@
 #pragma once
-#include <array>
 #include <functional>
 #include <memory>
 
@@ -23,11 +22,13 @@ namespace MainGame {
 
 class LaneManager;
 class Life;
+class Result;
 
 // The controller of the main game scene: it counts the play, sets up the
 // ring, the lives and the prize field, turns every throw into points, coins,
 // lost lives and rises of difficulty, and ends the play when a miss finds no
-// life left.
+// life left. At each end it records the scores and opens the result window,
+// from which the player continues once or retires to the title.
 class MainGameManager : public Engine::Component {
 public:
     // The prize field's layout, which the lanes and the prizes use.
@@ -49,6 +50,7 @@ public:
     Engine::Ref<Ring> ring;
     Engine::Ref<Life> life;
     Engine::Ref<Score> score;
+    Engine::Ref<Result> result;
     Engine::Ref<LaneManager> laneManager;
     Engine::Ref<BestScoreEffect> bestScoreEffect;
 
@@ -87,6 +89,15 @@ private:
     void ProgressStage();
     void UpdateUserPlayRecord();
     void LoadStageActionMaster();
+
+    // The end of a play: the scores are recorded and the window opens; only
+    // the first end offers a continue.
+    void UpdateUserScoreRecord();
+    void OpenResult(bool isContinuable);
+    void OnResultContinue();
+    // The continued play, up to its own end.
+    Engine::Routine Restart();
+    void OnResultRetire();
 
     int difficulty = 1;
     std::shared_ptr<Data::Master::GameStageLevelMaster> stageLevelMaster;

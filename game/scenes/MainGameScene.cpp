@@ -136,8 +136,9 @@ Engine::Template LifeElementTemplate() {
                 root.AddComponent<Engine::RectTransform>().SetSizeDelta(LifeIconSize);
                 auto& element = root.AddComponent<LifeElement>();
                 // The pictures come from the player's ring skin when the icon starts.
-                element.imgRingBottom = &AddRingHalf(root, "RingBottom");
+                // The upper half of the picture is the ring's far arc: behind the near one.
                 element.imgRingTop = &AddRingHalf(root, "RingTop");
+                element.imgRingBottom = &AddRingHalf(root, "RingBottom");
             }};
 }
 

@@ -24,10 +24,10 @@ constexpr float SideCentreX = 0.875f;
 constexpr float SideCentreY = 0.1f;
 constexpr Engine::Vector2 OpeningSize{1.2f, 0.3f};
 constexpr float SideBounciness = 0.1f;
-// The back half stays behind every prize (the back lane's are drawn at 2), so
-// a landed ring's far arc passes behind the prize it lies around; the front
-// half's order is the ring's to change.
-constexpr int RingBottomSortOrder = 1;
+// The lower half of the picture is the ring's near arc: it stays in front of
+// every prize and plank, while the upper half (the far arc) drops behind the
+// prizes of the lane the ring falls onto, so a landed ring lies around its prize.
+constexpr int RingBottomSortOrder = 21;
 
 Engine::Template Create();
 

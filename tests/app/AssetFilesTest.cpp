@@ -52,8 +52,8 @@ int PrizeNormalCount(int id) { return 5 + (id - 2001) % 4; }
 std::vector<ImageCase> SkinImages() {
     std::vector<ImageCase> cases;
     for (int id = 1; id <= 26; ++id) {
-        cases.push_back({"Ring/" + std::to_string(id) + "_top.png", 220, 120});
-        cases.push_back({"Ring/" + std::to_string(id) + "_bottom.png", 220, 120});
+        cases.push_back({"Ring/" + std::to_string(id) + "_front.png", 220, 120});
+        cases.push_back({"Ring/" + std::to_string(id) + "_back.png", 220, 120});
     }
     for (int id = 1001; id <= 1012; ++id) {
         const std::string base = std::to_string(id);
@@ -115,8 +115,8 @@ TEST(AssetFilesTest, EveryUiSpriteLoadsAtItsPromisedSize) { ExpectImages(UiImage
 // or the ring would cover the prize it went round.
 TEST(AssetFilesTest, RingHalvesMeetAtTheCentreLine) {
     for (int id = 1; id <= 26; ++id) {
-        const SurfacePtr front = LoadRgba("Ring/" + std::to_string(id) + "_top.png");
-        const SurfacePtr back = LoadRgba("Ring/" + std::to_string(id) + "_bottom.png");
+        const SurfacePtr front = LoadRgba("Ring/" + std::to_string(id) + "_front.png");
+        const SurfacePtr back = LoadRgba("Ring/" + std::to_string(id) + "_back.png");
         ASSERT_TRUE(front && back) << id;
         const Bounds f = OpaqueBounds(front.get()), b = OpaqueBounds(back.get());
         EXPECT_GE(f.top, front->h / 2) << "front half of ring " << id << " reaches above the centre";

@@ -28,8 +28,8 @@ void Conventions(std::ostream& out) {
 
 void RingSection(std::ostream& out) {
     out << "## Rings (skins " << RingPainter::FirstId << "-" << RingPainter::LastId << ")\n\n"
-        << "`Ring/<id>_top.png` is the FRONT half (near arc, drawn in front of a prize), `Ring/<id>_bottom.png` the "
-           "BACK half (far arc, drawn behind it). Both are " << RingPainter::Width << " x " << RingPainter::Height
+        << "`Ring/<id>_front.png` is the FRONT half (near arc, the lower half of the picture, drawn in front of a prize), `Ring/<id>_back.png` the "
+           "BACK half (far arc, the upper half of the picture, drawn behind it). Both are " << RingPainter::Width << " x " << RingPainter::Height
         << " px and line up when drawn at one place: the ring's centre is the canvas centre, its outer ellipse "
         << 2 * RingBand::OuterRx << " x " << 2 * RingBand::OuterRy << " px, its inner ellipse " << 2 * RingBand::InnerRx
         << " x " << 2 * RingBand::InnerRy << " px. The back half lies wholly above the centre line, the front half "

@@ -45,8 +45,8 @@ Section Rings(const fs::path& assets) {
             const int i = id - RingPainter::FirstId;
             const double x = Margin + (i % perRow) * cellW, y = top + HeaderHeight + (i / perRow) * cellH;
             const std::string base = std::to_string(id);
-            Image(assets / "Ring" / (base + "_bottom.png")).Draw(cr, x, y, RingPainter::Width);
-            Image(assets / "Ring" / (base + "_top.png")).Draw(cr, x, y, RingPainter::Width);
+            Image(assets / "Ring" / (base + "_back.png")).Draw(cr, x, y, RingPainter::Width);
+            Image(assets / "Ring" / (base + "_front.png")).Draw(cr, x, y, RingPainter::Width);
         }
         const int rows = (RingPainter::LastId - RingPainter::FirstId + perRow) / perRow;
         return HeaderHeight + rows * cellH;

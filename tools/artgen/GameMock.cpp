@@ -26,7 +26,7 @@ void GameMock::Write(const std::filesystem::path& assets, const std::filesystem:
             prize.Draw(cr, (x - PrizePainter::Width / 2.0 - left) * scale, (shelf.top - PrizePainter::Height - top) * scale,
                        PrizePainter::Width * scale);
         }
-    const Image back(assets / "Ring" / "1_bottom.png"), front(assets / "Ring" / "1_top.png");
+    const Image back(assets / "Ring" / "1_back.png"), front(assets / "Ring" / "1_front.png");
     const double ringX = (720 - RingPainter::Width / 2.0 - left) * scale, ringY = (1850 - RingPainter::Height / 2.0 - top) * scale;
     back.Draw(cr, ringX, ringY, RingPainter::Width * scale);
     front.Draw(cr, ringX, ringY, RingPainter::Width * scale);

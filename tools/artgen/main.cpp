@@ -27,8 +27,8 @@ void WriteRings(const fs::path& assets) {
         Canvas front(RingPainter::Width, RingPainter::Height), back(RingPainter::Width, RingPainter::Height);
         RingPainter::Draw(front.Context(), id, RingHalf::Front);
         RingPainter::Draw(back.Context(), id, RingHalf::Back);
-        front.Save(assets / "Ring" / (base + "_top.png"));
-        back.Save(assets / "Ring" / (base + "_bottom.png"));
+        front.Save(assets / "Ring" / (base + "_front.png"));
+        back.Save(assets / "Ring" / (base + "_back.png"));
     }
 }
 

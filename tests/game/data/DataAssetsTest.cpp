@@ -201,8 +201,8 @@ TEST_F(DataAssetsTest, EverySpriteATableNamesExists) {
     for (int id : skins_->GetSkinIdList(SkinType::Ring)) {
         auto pair = rings->GetSpritePair(id);
         ASSERT_TRUE(pair) << id;
-        expectSprite((*pair)[0], "Ring/" + std::to_string(id) + "_top");
-        expectSprite((*pair)[1], "Ring/" + std::to_string(id) + "_bottom");
+        expectSprite((*pair)[0], "Ring/" + std::to_string(id) + "_back");
+        expectSprite((*pair)[1], "Ring/" + std::to_string(id) + "_front");
     }
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0);
 }

@@ -98,6 +98,9 @@ TEST_F(BootSceneTest, AnEventSystemPlacedInTheSceneIsUsedAndWarnedAbout) {
 // Scenes without a camera are seen through the boot scene's; one that brings
 // its own is seen through that one while it lasts.
 TEST_F(BootSceneTest, TheBootCameraStepsAsideForASceneWithItsOwnCamera) {
+    // The router's first scenes bring cameras of their own: keep them plain here.
+    for (const char* plain : {"Tutorial", "Title"})
+        Runtime().RegisterScene(plain, [](Engine::Scene& scene) { scene.CreateObject("NoCamera"); });
     Runtime().RegisterScene("Skin", [](Engine::Scene& scene) {
         Engine::SceneObject& camera = scene.CreateObject("SkinCamera");
         camera.SetTag(Engine::Camera::kMainCameraTag);

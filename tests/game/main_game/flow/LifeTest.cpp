@@ -28,7 +28,7 @@ TEST_F(LifeTest, TheGameStartsWithFourRingIconsAndAMissTakesTheOldestFirst) {
     ASSERT_EQ(icons.size(), 4u);
     for (const auto& icon : icons) {
         EXPECT_EQ(icon->Parent(), &life.Object()) << "laid out in the row";
-        EXPECT_EQ(TopPicture(icon), "Ring/1_top") << "the ring skin's halves";
+        EXPECT_EQ(TopPicture(icon), "Ring/1_back") << "the ring skin's halves";
     }
     life.Reduce();
     RunFrames(1);
@@ -66,8 +66,8 @@ TEST_F(LifeTest, IconsOfARingSkinWithoutPicturesShowTheDefaultRing) {
         PlayerDataManager::Instance().Save();
         PlayerDataManager::ResetForTest();
     });
-    for (const auto& icon : Lives().LifeElements()) EXPECT_EQ(TopPicture(icon), "Ring/1_top");
-    EXPECT_EQ(manager->ring->spRingTop->GetSprite()->path, "Ring/1_top");
+    for (const auto& icon : Lives().LifeElements()) EXPECT_EQ(TopPicture(icon), "Ring/1_back");
+    EXPECT_EQ(manager->ring->spRingTop->GetSprite()->path, "Ring/1_back");
     EXPECT_EQ(log.Count(LogLevel::Error, "999"), 5) << "the ring and its four icons";
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Log.h"
 #include "engine/storage/PrefStore.h"
 #include "game/main_game/BestScoreEffect.h"
 #include "game/main_game/flow/MainGameFixture.h"
@@ -98,6 +99,24 @@ TEST_F(MainGameFlowTest, TheScoreStopsAt999999ButTheThrowStillPaysATenthOfItsFul
     EXPECT_EQ(ScoreNumber(), 999999);
     EXPECT_EQ(manager->score->textMesh->Text(), "999999");
     EXPECT_EQ(PlayerDataManager::Instance().Coin(), 60000);
+}
+
+TEST_F(MainGameFlowTest, APrizeWorthTheLargestNumberStillStopsTheScoreAt999999) {
+    Boot(StillPrizesOf(2147483647));
+    ThrowAndSettle(kFrontLane);
+    ThrowAndSettle(kMiddleLane);
+    EXPECT_EQ(ScoreNumber(), 999999);
+    EXPECT_EQ(PlayerDataManager::Instance().Coin(), PlayerDataManager::MaxCoin);
+}
+
+TEST_F(MainGameFlowTest, AnUnreadableDifficultyTableKeepsThePlayAtItsFirstLevel) {
+    Engine::LogCapture log;
+    Boot(With(StillPrizesOf(500), "Data/GameStageLevelMaster", "{ not json"));
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error, "難易度テーブルを読み込めないため、難易度は上がりません"), 1);
+    EXPECT_EQ(ThrowAndSettle(kFrontLane).type, EndType::Success);
+    EXPECT_EQ(ScoreNumber(), 500);
+    EXPECT_EQ(manager->Difficulty(), 1);
+    EXPECT_EQ(manager->BonusScore(), 0);
 }
 
 TEST_F(MainGameFlowTest, TheDifficultyRisesOneLevelPerSuccessEvenPastTwoThresholdsAndAppliesItsStageAction) {

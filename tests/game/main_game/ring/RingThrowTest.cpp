@@ -240,8 +240,8 @@ TEST_F(RingThrowTest, ASelectedSkinWithoutPicturesShowsTheDefaultRingAndLogsAnEr
     Engine::LogCapture log;
     Ring& ring = LoadProbe();
     ASSERT_TRUE(ring.spRingTop->GetSprite() && ring.spRingBottom->GetSprite());
-    EXPECT_EQ(ring.spRingTop->GetSprite()->path, "Ring/1_top");
-    EXPECT_EQ(ring.spRingBottom->GetSprite()->path, "Ring/1_bottom");
+    EXPECT_EQ(ring.spRingTop->GetSprite()->path, "Ring/1_back");
+    EXPECT_EQ(ring.spRingBottom->GetSprite()->path, "Ring/1_front");
     EXPECT_EQ(log.Count(Engine::LogLevel::Error, "999"), 1);
 }
 

@@ -34,21 +34,23 @@ protected:
         ring.Refresh();
         fallStarts.clear();
         Perform({{0, Swipe(kRingOnScreen, kRingOnScreen + swipe, frames)}});
-        RunUntil([&] { return !fallStarts.empty(); });
+        framesToTop = RunUntil([&] { return !fallStarts.empty(); }) - frames;
         return fallStarts.empty() ? Engine::Vector3{} : fallStarts.back() - ring.SpawnPosition();
     }
+
+    int framesToTop = 0;  // from the release to the start of the fall
 };
 
 TEST_F(ThrowTuningTest, ShortNaturalAndQuickLongSwipesReachTheFrontMiddleAndBackLanes) {
     Ring& ring = LoadProbe(WithoutLane());
     std::map<std::pair<int, int>, float> rise;
     std::printf("lane tops above the spawn point: %.2f %.2f %.2f\n", LaneRise(0), LaneRise(1), LaneRise(2));
-    std::printf("swipe px | rise (lane) over 6, 9, 12 frames\n");
+    std::printf("swipe px | rise (lane, frames from the release to the top) over 6, 9, 12 frames\n");
     for (int pixels : kSwipePixels) {
         std::printf("%8d |", pixels);
         for (int frames : kSwipeFrames) {
             rise[{pixels, frames}] = TopOfThrow(ring, {0, -static_cast<float>(pixels)}, frames).y;
-            std::printf(" %6.2f (%2d)", rise[{pixels, frames}], LaneReachedBy(rise[{pixels, frames}]));
+            std::printf(" %6.2f (%2d, %2d)", rise[{pixels, frames}], LaneReachedBy(rise[{pixels, frames}]), framesToTop);
         }
         std::printf("\n");
     }

@@ -1,0 +1,9 @@
+#include "app/web/WebShareSheet.h"
+
+#include "app/web/WebPage.h"
+#include "engine/core/Log.h"
+
+void WebShareSheet::Share(const Sdk::ShareRequest& request) {
+    Engine::Log::Info("Share sheet: " + request.imagePath.string() + " with " + request.url);
+    WebPage::Share(request.text, request.url, request.imagePath.string());
+}

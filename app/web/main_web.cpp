@@ -1,0 +1,78 @@
+// The browser's entry. Before main runs, the page's shim (web/shell.js) has
+// mounted the save folder on IndexedDB and read it back, fetched a scripted
+// input if the page was asked for one, and turned the page's query into the
+// game's options. The browser then calls one frame per animation callback
+// (or per timer tick in timer mode); nothing here blocks.
+#include <emscripten.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/App.h"
+#include "app/StateDump.h"
+#include "app/web/WebPage.h"
+#include "app/web/WebPlatform.h"
+#include "app/web/WebShareSheet.h"
+#include "engine/core/Runtime.h"
+#include "engine/platform/Device.h"
+#include "engine/storage/PrefStore.h"
+
+namespace {
+// Where the page's file system puts the game: its assets and config under /game.
+constexpr const char* kExecutable = "/game/bin/ringtoss";
+
+// The page keeps the game for its whole life: main returns, the frames go on.
+std::unique_ptr<App> gApp;
+WebShareSheet gShareSheet;
+bool gIsFirstFrameDone = false;
+
+void RunFrame() {
+    gApp->Frame();
+    if (!gIsFirstFrameDone) {
+        gIsFirstFrameDone = true;
+        WebPage::OnFirstFrame();
+    }
+    if (!gApp->IsDone()) return;
+    emscripten_cancel_main_loop();
+    WebPage::OnExit(gApp->Finish());
+}
+
+void InstallBrowserServices() {
+    // Every committed save is copied to IndexedDB at once.
+    Engine::PrefStore::OnCommitted = [](const std::filesystem::path&) { WebPage::SyncSave(); };
+    Sdk::ShareSheet::Use(&gShareSheet);
+    if (WebPage::CanVibrate()) Engine::Device::SetVibrator(&WebPage::Vibrate);
+}
+
+int Exit(int exitCode) {
+    WebPage::OnExit(exitCode);
+    return exitCode;
+}
+}  // namespace
+
+// The state a scripted run leaves behind (as the desktop's --state file), for the page's checks.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* ringtoss_state() {
+    static std::string state;
+    state = gApp ? DescribeState(gApp->GetRuntime()) : "null";
+    return state.c_str();
+}
+
+int main(int argc, char** argv) {
+    Options options;
+    std::string message;
+    switch (ParseOptions(std::vector<std::string>(argv + 1, argv + argc), options, message)) {
+        case ParseOutcome::ExitOk: std::fputs(message.c_str(), stdout); return Exit(0);
+        case ParseOutcome::BadOptions: std::fprintf(stderr, "ringtoss: %s\n", message.c_str()); return Exit(2);
+        case ParseOutcome::Run: break;
+    }
+    InstallBrowserServices();
+    gApp = std::make_unique<App>(std::move(options));
+    if (int failed = gApp->Start(kExecutable)) return Exit(failed);
+    const bool isTimerMode = WebPage::IsTimerMode();
+    gApp->GetRuntime().SetPlatform(std::make_unique<WebPlatform>(isTimerMode));
+    emscripten_set_main_loop(&RunFrame, 0, false);
+    if (isTimerMode) emscripten_set_main_loop_timing(EM_TIMING_SETIMMEDIATE, 0);
+    return 0;
+}

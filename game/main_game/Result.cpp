@@ -1,0 +1,201 @@
+#include "game/main_game/Result.h"
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <utility>
+
+#include "engine/scene/SceneObject.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/ui/UiTweens.h"
+#include "game/data/model/PlayerDataManager.h"
+#include "game/services/AdManager.h"
+
+namespace MainGame {
+namespace {
+
+// The coins were earned once the video has closed, whether or not the window
+// is still there to show them.
+void PayReward(int amount) {
+    PlayerDataManager& player = PlayerDataManager::Instance();
+    player.AddCoin(amount);
+    player.Save();
+}
+
+}  // namespace
+
+void Result::Awake() {
+    SetGroupShown(resultWindowGroup, false);
+    HideChoices();
+    if (Engine::Button* button = btnContinue.Get())
+        continueToken = button->onClick.Subscribe([this] { ShowRewardedInterstitial(true); });
+    if (Engine::Button* button = btnReward.Get())
+        rewardToken = button->onClick.Subscribe([this] { ShowRewardedInterstitial(false); });
+    if (Engine::Button* button = btnRetire.Get()) retireToken = button->onClick.Subscribe([this] { Retire(); });
+    if (Engine::Label* label = rewardLabel.Get()) label->SetAlpha(0);
+}
+
+void Result::OnDestroy() {
+    if (Engine::Button* button = btnContinue.Get()) button->onClick.Unsubscribe(continueToken);
+    if (Engine::Button* button = btnReward.Get()) button->onClick.Unsubscribe(rewardToken);
+    if (Engine::Button* button = btnRetire.Get()) button->onClick.Unsubscribe(retireToken);
+}
+
+bool Result::IsOpen() const {
+    const Engine::CanvasGroup* group = resultWindowGroup.Get();
+    return group && group->Alpha() == 1;
+}
+
+bool Result::IsContinueShown() const { return IsButtonActive(btnContinue); }
+
+bool Result::IsRetireShown() const {
+    const Engine::CanvasGroup* group = retireButtonGroup.Get();
+    return group && group->Alpha() == 1;
+}
+
+bool Result::IsRewardShown() const { return IsButtonActive(btnReward); }
+
+// Every opening starts from the hidden choices: a window closed by a continue
+// may have set up the retire choice behind the video, and its coin button
+// must not come back when no video is loaded any more.
+void Result::Open(int lastScore, bool isContinuable, Callback onContinue, Callback onRetire) {
+    if (Score* number = score.Get()) {
+        number->SetNumber(lastScore);
+        number->Refresh();
+    }
+    HideChoices();
+    SetGroupShown(resultWindowGroup, true);
+    OnContinueEvent = std::move(onContinue);
+    OnRetireEvent = std::move(onRetire);
+    const AdManager* ads = AdManager::Instance();
+    if (ads && ads->IsLoadedReward())
+        ShowInterstitial(isContinuable);
+    else
+        OnTimeout();
+}
+
+void Result::Close() {
+    if (Util::CircleCountdownTimer* countdown = timer.Get()) countdown->Stop();
+    SetGroupShown(resultWindowGroup, false);
+    OnContinueEvent = nullptr;
+    OnRetireEvent = nullptr;
+}
+
+void Result::HideChoices() {
+    SetGroupShown(retireButtonGroup, false);
+    SetButtonActive(btnContinue, false);
+    SetButtonActive(btnReward, false);
+}
+
+// The ad service shows an interstitial only every few requests and answers
+// the others at once.
+void Result::ShowInterstitial(bool isContinuable) {
+    if (isAdShowing) return;
+    AdManager* ads = AdManager::Instance();
+    if (!ads || !ads->IsLoadedInterstitial()) {
+        ShowCountdown(isContinuable);
+        return;
+    }
+    isAdShowing = true;
+    ads->ShowInterstitial([self = Engine::Ref<Result>(this), isContinuable] {
+        if (Result* result = self.Get()) {
+            result->ShowCountdown(isContinuable);
+            result->isAdShowing = false;
+        }
+    });
+}
+
+// The ad service forgets a pending callback when asked again, so a second tap
+// while a video is up must not reach it.
+void Result::ShowRewardedInterstitial(bool isContinue) {
+    if (isAdShowing) return;
+    AdManager* ads = AdManager::Instance();
+    if (!ads) return;
+    isAdShowing = true;
+    ads->ShowRewardedInterstitial([self = Engine::Ref<Result>(this), isContinue](int amount) {
+        if (!isContinue) PayReward(amount);
+        if (Result* result = self.Get()) result->OnRewardedInterstitialClosed(isContinue, amount);
+    });
+}
+
+// The continue does not look at the amount: a video closed early, or none
+// shown at all, still continues the play.
+void Result::OnRewardedInterstitialClosed(bool isContinue, int amount) {
+    if (isContinue) {
+        if (Callback callback = OnContinueEvent) callback();
+        Close();
+    } else {
+        SetButtonActive(btnReward, false);
+        PlayRewardLabelAnimation(amount);
+    }
+    isAdShowing = false;
+}
+
+// The retire button stays hidden during the countdown: the player takes the
+// continue or waits for its end.
+void Result::ShowCountdown(bool isContinuable) {
+    if (!isContinuable) {
+        OnTimeout();
+        return;
+    }
+    SetButtonActive(btnContinue, true);
+    if (Util::CircleCountdownTimer* countdown = timer.Get()) countdown->BeginCountdown([this] { OnTimeout(); });
+    if (Util::RepeatScalingButtonAnimator* breath = btnRepeatAnimation.Get()) breath->Play();
+}
+
+void Result::Retire() {
+    if (Callback callback = OnRetireEvent) callback();
+}
+
+void Result::OnTimeout() {
+    if (Util::RepeatScalingButtonAnimator* breath = btnRepeatAnimation.Get()) breath->Stop();
+    SetButtonActive(btnContinue, false);
+    SetGroupShown(retireButtonGroup, true);
+    const AdManager* ads = AdManager::Instance();
+    if (ads && ads->IsLoadedReward()) SetButtonActive(btnReward, true);
+}
+
+// The label swells while it fades in, settles back, and stays.
+void Result::PlayRewardLabelAnimation(int amount) {
+    Engine::Label* label = rewardLabel.Get();
+    if (!label) return;
+    label->SetText(RewardLabelPrefix + std::to_string(amount));
+    Engine::Transform& transform = label->GetTransform();
+    Engine::Tween swell = Engine::TransformTweens::Scale(transform, RewardLabelSwellScale, RewardLabelSwellSeconds)
+                              .OnComplete([labelRef = Engine::Ref<Engine::Label>(label)] {
+                                  if (Engine::Label* settled = labelRef.Get())
+                                      Engine::TransformTweens::Scale(settled->GetTransform(), 1, RewardLabelSwellSeconds);
+                              });
+    Engine::Sequence::Create()
+        .AppendInterval(RewardLabelDelay)
+        .Append(Engine::UiTweens::Fade(*label, 1, RewardLabelFadeSeconds))
+        .Join(swell);
+}
+
+void Result::SetButtonActive(const Engine::Ref<Engine::Button>& button, bool isActive) {
+    if (Engine::Button* b = button.Get()) b->Object().SetActive(isActive);
+}
+
+bool Result::IsButtonActive(const Engine::Ref<Engine::Button>& button) {
+    const Engine::Button* b = button.Get();
+    return b && b->Object().ActiveSelf();
+}
+
+// A hidden group lets every press through to what lies below.
+void Result::SetGroupShown(const Engine::Ref<Engine::CanvasGroup>& group, bool isShown) {
+    if (Engine::CanvasGroup* g = group.Get()) {
+        g->SetAlpha(isShown ? 1.f : 0.f);
+        g->SetBlocksRaycasts(isShown);
+    }
+}
+
+void Result::WriteState(nlohmann::ordered_json& out) const {
+    out["IsOpen"] = IsOpen();
+    out["IsContinueShown"] = IsContinueShown();
+    out["IsRetireShown"] = IsRetireShown();
+    out["IsRewardShown"] = IsRewardShown();
+    out["IsAdShowing"] = isAdShowing;
+    out["Score"] = score ? score->Number() : 0;
+}
+
+}  // namespace MainGame

@@ -1,0 +1,145 @@
+#include "game/scenes/ResultWindow.h"
+
+#include <string>
+
+#include "engine/tween/AnimationCurve.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "game/scenes/ButtonFactory.h"
+#include "game/scenes/UiKit.h"
+#include "game/util/CircleCountdownTimer.h"
+#include "game/util/RepeatScalingButtonAnimator.h"
+#include "game/util/sns/ShareButton.h"
+
+namespace ResultWindow {
+namespace {
+
+using Engine::Vector2;
+
+constexpr Vector2 Centre{0.5f, 0.5f};
+constexpr Vector2 TopCentre{0.5f, 1};
+constexpr float OutlineWidth = 6;
+constexpr Engine::Color ScoreColor = Engine::Color::FromRGBA8(0xff, 0xd2, 0x3f);
+constexpr Engine::Color GaugeColor = Engine::Color::FromRGBA8(0x5c, 0xc8, 0x5a);
+
+Engine::Label& AddOutlinedLabel(Engine::SceneObject& object, const std::string& text, float fontSize) {
+    Engine::Label& label = UiKit::AddLabel(object, text, fontSize);
+    label.SetOutline(OutlineWidth, UiKit::InkColor);
+    return label;
+}
+
+Engine::SceneObject& AddCentred(Engine::SceneObject& parent, const std::string& name, Vector2 position,
+                                Vector2 size) {
+    return UiKit::AddRect(parent, name, Centre, position, size);
+}
+
+// A wide button with the video mark before its label: it plays a rewarded video.
+void AddVideoMark(Engine::Button& button) {
+    Engine::SceneObject& object = button.Object();
+    const Vector2 size = object.GetComponent<Engine::RectTransform>()->SizeDelta();
+    Engine::SceneObject& icon =
+        AddCentred(object, "Icon", {ButtonIconInset - size.x / 2, 0}, ButtonIconSize);
+    UiKit::AddImage(icon, "UI/icon_video").SetRaycastTarget(false);
+    if (Engine::SceneObject* label = object.Find("Label"))
+        label->GetComponent<Engine::RectTransform>()->SetAnchoredPosition({ButtonLabelShift, 0});
+}
+
+Engine::Button& AddVideoButton(Engine::SceneObject& parent, const std::string& name, const std::string& basePath,
+                               const std::string& text, Vector2 position) {
+    Engine::Button& button = ButtonFactory::CreateLabelButton(parent, name, basePath, text, Centre, position);
+    AddVideoMark(button);
+    return button;
+}
+
+// The continue button breathes instead of taking the factory's plain press
+// feedback: one animator per button, or both would scale it.
+void AddContinueButton(Engine::SceneObject& panel, MainGame::Result& result) {
+    Engine::SceneObject& object = AddCentred(panel, "btnContinue", LowerButtonPosition, WideButtonSize);
+    UiKit::AddImage(object, "UI/button_green");
+    Engine::Button& button = object.AddComponent<Engine::Button>();
+    AddOutlinedLabel(UiKit::AddStretched(object, "Label"), "CONTINUE", ButtonFactory::LabelFontSize);
+    AddVideoMark(button);
+    auto& breath = object.AddComponent<Util::RepeatScalingButtonAnimator>();
+    breath.time = BreathTime;
+    breath.scale = BreathScale;
+    breath.ease = Engine::AnimationCurve({{0, 0, 0, 0}, {1, 1, 0, 0}});  // eases in and out of every breath
+    result.btnContinue = &button;
+    result.btnRepeatAnimation = &breath;
+}
+
+// The gauge and its number stay hidden until a countdown begins.
+Util::CircleCountdownTimer& AddCountdown(Engine::SceneObject& panel) {
+    Engine::SceneObject& object = AddCentred(panel, "Countdown", CountdownPosition, CountdownSize);
+    Engine::Image& gauge = UiKit::AddImage(object, "UI/gauge_ring");
+    gauge.SetType(Engine::ImageType::Filled);
+    gauge.SetColor(GaugeColor);
+    gauge.SetRaycastTarget(false);
+    gauge.SetEnabled(false);
+    Engine::SceneObject& number = UiKit::AddStretched(object, "TimeLabel");
+    Engine::Label& label = AddOutlinedLabel(number, "", CountdownFontSize);
+    label.SetEnabled(false);
+    auto& timer = object.AddComponent<Util::CircleCountdownTimer>();
+    timer.timeLabel = &label;
+    timer.setCount = CountdownSeconds;
+    timer.setInterval = CountdownInterval;
+    return timer;
+}
+
+Score& AddScore(Engine::SceneObject& panel) {
+    Engine::SceneObject& caption = AddCentred(panel, "Caption", CaptionPosition, {ScoreSize.x, CaptionFontSize * 1.4f});
+    UiKit::AddLabel(caption, CaptionText, CaptionFontSize).SetColor(UiKit::InkColor);
+    Engine::SceneObject& number = AddCentred(panel, "ScoreLabel", ScorePosition, ScoreSize);
+    Engine::Label& label = AddOutlinedLabel(number, "0", ScoreFontSize);
+    label.SetColor(ScoreColor);
+    label.SetOutline(OutlineWidth * 1.5f, UiKit::InkColor);
+    auto& score = number.AddComponent<Score>();
+    score.textMesh = &label;
+    return score;
+}
+
+Engine::SceneObject& AddPanel(Engine::SceneObject& root) {
+    Engine::SceneObject& panel = AddCentred(root, "Panel", PanelPosition, PanelSize);
+    UiKit::AddImage(panel, "UI/result_window");
+    Engine::SceneObject& title = UiKit::AddRect(panel, "Title", TopCentre, {0, 0}, {PanelSize.x, PanelHeaderHeight});
+    AddOutlinedLabel(title, TitleText, TitleFontSize);
+    return panel;
+}
+
+// Transparent and letting presses through until the retire choice is shown.
+Engine::CanvasGroup& AddRetireChoice(Engine::SceneObject& panel, MainGame::Result& result) {
+    Engine::SceneObject& choice = UiKit::AddStretched(panel, "RetireChoice");
+    auto& group = choice.AddComponent<Engine::CanvasGroup>();
+    result.btnReward = &AddVideoButton(choice, "btnReward", "UI/button_blue", "COINS", UpperButtonPosition);
+    Engine::SceneObject& reward = AddCentred(choice, "RewardLabel", UpperButtonPosition, {ScoreSize.x, 150});
+    Engine::Label& rewardLabel = AddOutlinedLabel(reward, MainGame::Result::RewardLabelPrefix, RewardLabelFontSize);
+    rewardLabel.SetColor(ScoreColor);
+    result.rewardLabel = &rewardLabel;
+    result.btnRetire =
+        &ButtonFactory::CreateLabelButton(choice, "btnRetire", "UI/button_gray", "RETIRE", Centre, LowerButtonPosition);
+    return group;
+}
+
+}  // namespace
+
+MainGame::Result& Build(Engine::SceneObject& root) {
+    root.AddComponent<Engine::RectTransform>().SetStretch();
+    root.AddComponent<Engine::Image>().SetColor(DimmerColor);  // catches every press behind the window
+    auto& windowGroup = root.AddComponent<Engine::CanvasGroup>();
+    auto& result = root.AddComponent<MainGame::Result>();
+    result.resultWindowGroup = &windowGroup;
+
+    Engine::SceneObject& panel = AddPanel(root);
+    result.score = &AddScore(panel);
+    result.timer = &AddCountdown(panel);
+    AddContinueButton(panel, result);
+    result.retireButtonGroup = &AddRetireChoice(panel, result);
+
+    Util::Sns::ShareButton::AddTo(
+        ButtonFactory::CreateIconButton(root, "btnShare", "UI/icon_share", Centre, SharePosition));
+    return result;
+}
+
+}  // namespace ResultWindow

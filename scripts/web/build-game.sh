@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Builds the game for the browser into OUT (build/web): the page
+# (web/index.html and its shim) beside emscripten's ringtoss.js, .wasm and
+# .data. The libraries come from the cached prefix of build-deps.sh.
+#
+#   scripts/web/build-game.sh [DEPS_ROOT] [BUILD_DIR] [OUT]
+set -euo pipefail
+
+repo=$(cd "$(dirname "$0")/../.." && pwd)
+deps=$(realpath -m "${1:-build-web-deps}")
+build=$(realpath -m "${2:-build-web}")
+out=$(realpath -m "${3:-build/web}")
+prefix=$deps/prefix
+jobs=${JOBS:-$(nproc)}
+[ "$jobs" -gt 8 ] && jobs=8
+export NODE_PATH=/usr/share/nodejs
+
+if [ ! -f "$build/build.ninja" ]; then
+  emcmake cmake -S "$repo/app/web" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_FIND_ROOT_PATH="$prefix" -DCMAKE_PREFIX_PATH="$prefix" >"$build.configure.log" 2>&1 ||
+    { tail -40 "$build.configure.log"; exit 1; }
+fi
+cmake --build "$build" --target ringtoss_web -j "$jobs"
+
+mkdir -p "$out"
+cp "$build"/ringtoss.js "$build"/ringtoss.wasm "$build"/ringtoss.data "$out/"
+cp "$repo"/web/index.html "$repo"/web/shell.js "$out/"
+echo "The page is in $out"
