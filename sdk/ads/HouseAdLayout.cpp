@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UiBuilder.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 
@@ -21,26 +22,9 @@ constexpr float kCaptionFontSize = 52;
 constexpr Engine::Color kDimmer{0, 0, 0, 0.75f};
 constexpr Engine::Color kInk = Engine::Color::FromRGBA8(0x2a, 0x1f, 0x3d);
 
-Engine::SceneObject& AddRect(Engine::SceneObject& parent, const std::string& name, Engine::Vector2 anchor,
-                             Engine::Vector2 position, Engine::Vector2 size) {
-    Engine::SceneObject& object = parent.CreateChild(name);
-    auto& rect = object.AddComponent<Engine::RectTransform>();
-    rect.SetAnchor(anchor);
-    rect.SetPivot(anchor);
-    rect.SetAnchoredPosition(position);
-    rect.SetSizeDelta(size);
-    return object;
-}
-
-Engine::Image& AddSprite(Engine::SceneObject& object, const std::string& spritePath) {
-    auto& image = object.AddComponent<Engine::Image>();
-    image.SetSprite(Engine::Assets::LoadSprite(spritePath));
-    return image;
-}
-
 Engine::Label& AddText(Engine::SceneObject& parent, const std::string& name, Engine::Vector2 anchor, float offsetY,
                        float fontSize) {
-    Engine::SceneObject& object = AddRect(parent, name, anchor, {0, offsetY}, {kCardSize.x, kTextHeight});
+    Engine::SceneObject& object = Engine::UiBuilder::AddRect(parent, name, anchor, {0, offsetY}, {kCardSize.x, kTextHeight});
     auto& label = object.AddComponent<Engine::Label>();
     label.SetFontSize(fontSize);
     label.SetOutline(6, kInk);
@@ -55,8 +39,8 @@ void HouseAdLayout::AddCanvas(Engine::SceneObject& stage, int sortingOrder) {
 
 // The banner only shows: presses go through to the game below it.
 Engine::SceneObject& HouseAdLayout::AddBanner(Engine::SceneObject& canvas) {
-    Engine::SceneObject& banner = AddRect(canvas, "AdBanner", {0.5f, 0}, {0, 0}, kBannerSize);
-    AddSprite(banner, "UI/banner_card").SetRaycastTarget(false);
+    Engine::SceneObject& banner = Engine::UiBuilder::AddRect(canvas, "AdBanner", {0.5f, 0}, {0, 0}, kBannerSize);
+    Engine::UiBuilder::AddImage(banner, "UI/banner_card").SetRaycastTarget(false);
     return banner;
 }
 
@@ -65,16 +49,16 @@ HouseAdLayout::Card HouseAdLayout::AddCard(Engine::SceneObject& canvas, const st
     dimmer.AddComponent<Engine::RectTransform>().SetStretch();
     dimmer.AddComponent<Engine::Image>().SetColor(kDimmer);
 
-    Engine::SceneObject& card = AddRect(dimmer, "AdCard", {0.5f, 0.5f}, {0, 0}, kCardSize);
-    AddSprite(card, "UI/ad_card").SetPreserveAspect(true);
+    Engine::SceneObject& card = Engine::UiBuilder::AddRect(dimmer, "AdCard", {0.5f, 0.5f}, {0, 0}, kCardSize);
+    Engine::UiBuilder::AddImage(card, "UI/ad_card").SetPreserveAspect(true);
     AddText(card, "AdTitle", {0.5f, 1}, kTextHeight, kTitleFontSize).SetText(title);
     Engine::Label* caption = hasCaption ? &AddText(card, "AdCaption", {0.5f, 0}, -kTextHeight, kCaptionFontSize) : nullptr;
 
-    Engine::SceneObject& close = AddRect(card, "AdClose", {1, 1}, {-24, -24}, kCloseSize);
-    AddSprite(close, "UI/button_round");
+    Engine::SceneObject& close = Engine::UiBuilder::AddRect(card, "AdClose", {1, 1}, {-24, -24}, kCloseSize);
+    Engine::UiBuilder::AddImage(close, "UI/button_round");
     auto& closeButton = close.AddComponent<Engine::Button>();
-    Engine::SceneObject& icon = AddRect(close, "AdCloseIcon", {0.5f, 0.5f}, {0, 0}, kCloseIconSize);
-    AddSprite(icon, "UI/icon_close").SetRaycastTarget(false);
+    Engine::SceneObject& icon = Engine::UiBuilder::AddRect(close, "AdCloseIcon", {0.5f, 0.5f}, {0, 0}, kCloseIconSize);
+    Engine::UiBuilder::AddImage(icon, "UI/icon_close").SetRaycastTarget(false);
     return {&dimmer, &closeButton, caption};
 }
 

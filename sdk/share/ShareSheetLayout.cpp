@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UiBuilder.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "sdk/share/ShareSheet.h"
@@ -36,23 +37,6 @@ constexpr float kTextWidth = 780;
 constexpr Engine::Color kDimmer{0, 0, 0, 0.7f};
 constexpr Engine::Color kInk = Engine::Color::FromRGBA8(0x2a, 0x1f, 0x3d);
 constexpr Engine::Color kLink = Engine::Color::FromRGBA8(0x25, 0x6c, 0xd0);
-
-Engine::SceneObject& AddRect(Engine::SceneObject& parent, const std::string& name, Engine::Vector2 anchor,
-                             Engine::Vector2 position, Engine::Vector2 size) {
-    Engine::SceneObject& object = parent.CreateChild(name);
-    auto& rect = object.AddComponent<Engine::RectTransform>();
-    rect.SetAnchor(anchor);
-    rect.SetPivot(anchor);
-    rect.SetAnchoredPosition(position);
-    rect.SetSizeDelta(size);
-    return object;
-}
-
-Engine::Image& AddSprite(Engine::SceneObject& object, const std::string& spritePath) {
-    auto& image = object.AddComponent<Engine::Image>();
-    image.SetSprite(Engine::Assets::LoadSprite(spritePath));
-    return image;
-}
 
 Engine::Label& AddText(Engine::SceneObject& object, const std::string& text, float fontSize) {
     auto& label = object.AddComponent<Engine::Label>();
@@ -81,9 +65,9 @@ std::shared_ptr<Engine::Sprite> LoadPicture(const std::filesystem::path& file) {
 
 void AddPicture(Engine::SceneObject& panel, const std::filesystem::path& file) {
     const Engine::Vector2 frameSize{kPictureSize.x + 2 * kPictureBorder, kPictureSize.y + 2 * kPictureBorder};
-    Engine::SceneObject& frame = AddRect(panel, "SharePictureFrame", kTop, {0, kPictureTop}, frameSize);
+    Engine::SceneObject& frame = Engine::UiBuilder::AddRect(panel, "SharePictureFrame", kTop, {0, kPictureTop}, frameSize);
     frame.AddComponent<Engine::Image>().SetColor(kInk);
-    Engine::SceneObject& picture = AddRect(frame, "SharePicture", kCentre, {0, 0}, kPictureSize);
+    Engine::SceneObject& picture = Engine::UiBuilder::AddRect(frame, "SharePicture", kCentre, {0, 0}, kPictureSize);
     if (auto sprite = LoadPicture(file)) {
         auto& image = picture.AddComponent<Engine::Image>();
         image.SetSprite(std::move(sprite));
@@ -95,11 +79,11 @@ void AddPicture(Engine::SceneObject& panel, const std::filesystem::path& file) {
 
 void AddTexts(Engine::SceneObject& panel, const ShareRequest& request) {
     const float textTop = kPictureTop - kPictureSize.y - 2 * kPictureBorder - 20;
-    Engine::SceneObject& text = AddRect(panel, "ShareText", kTop, {0, textTop}, {kTextWidth, 110});
+    Engine::SceneObject& text = Engine::UiBuilder::AddRect(panel, "ShareText", kTop, {0, textTop}, {kTextWidth, 110});
     auto& textLabel = AddText(text, request.text, 40);
     textLabel.SetColor(kInk);
     textLabel.SetWrapping(true);
-    Engine::SceneObject& url = AddRect(panel, "ShareUrl", kTop, {0, textTop - 120}, {kTextWidth, 60});
+    Engine::SceneObject& url = Engine::UiBuilder::AddRect(panel, "ShareUrl", kTop, {0, textTop - 120}, {kTextWidth, 60});
     auto& urlLabel = AddText(url, request.url, 26);
     urlLabel.SetColor(kLink);
     urlLabel.SetWrapping(true);
@@ -112,8 +96,8 @@ struct Action {
 
 Action AddAction(Engine::SceneObject& panel, const std::string& name, const std::string& basePath,
                  const std::string& text, float centreX) {
-    Engine::SceneObject& object = AddRect(panel, name, kBottom, {centreX, kActionBottom}, kActionSize);
-    AddSprite(object, basePath);
+    Engine::SceneObject& object = Engine::UiBuilder::AddRect(panel, name, kBottom, {centreX, kActionBottom}, kActionSize);
+    Engine::UiBuilder::AddImage(object, basePath);
     auto& button = object.AddComponent<Engine::Button>();
     Engine::SceneObject& caption = object.CreateChild(name + "Label");
     caption.AddComponent<Engine::RectTransform>().SetStretch();
@@ -123,11 +107,11 @@ Action AddAction(Engine::SceneObject& panel, const std::string& name, const std:
 }
 
 Engine::Button& AddClose(Engine::SceneObject& panel) {
-    Engine::SceneObject& close = AddRect(panel, "ShareClose", {1, 1}, {-14, -5}, kCloseSize);
-    AddSprite(close, "UI/button_round");
+    Engine::SceneObject& close = Engine::UiBuilder::AddRect(panel, "ShareClose", {1, 1}, {-14, -5}, kCloseSize);
+    Engine::UiBuilder::AddImage(close, "UI/button_round");
     auto& button = close.AddComponent<Engine::Button>();
-    Engine::SceneObject& icon = AddRect(close, "ShareCloseIcon", kCentre, {0, 0}, kCloseIconSize);
-    AddSprite(icon, "UI/icon_close").SetRaycastTarget(false);
+    Engine::SceneObject& icon = Engine::UiBuilder::AddRect(close, "ShareCloseIcon", kCentre, {0, 0}, kCloseIconSize);
+    Engine::UiBuilder::AddImage(icon, "UI/icon_close").SetRaycastTarget(false);
     return button;
 }
 
@@ -140,9 +124,9 @@ ShareSheetLayout::Sheet ShareSheetLayout::Build(Engine::SceneObject& root, const
     dimmer.AddComponent<Engine::RectTransform>().SetStretch();
     dimmer.AddComponent<Engine::Image>().SetColor(kDimmer);
 
-    Engine::SceneObject& panel = AddRect(dimmer, "ShareSheetPanel", kCentre, {0, 0}, kPanelSize);
-    AddSprite(panel, "UI/popup_frame");
-    Engine::SceneObject& title = AddRect(panel, "ShareTitle", kTop, {0, -20}, {700, 110});
+    Engine::SceneObject& panel = Engine::UiBuilder::AddRect(dimmer, "ShareSheetPanel", kCentre, {0, 0}, kPanelSize);
+    Engine::UiBuilder::AddImage(panel, "UI/popup_frame");
+    Engine::SceneObject& title = Engine::UiBuilder::AddRect(panel, "ShareTitle", kTop, {0, -20}, {700, 110});
     AddText(title, "Share", 64).SetOutline(6, kInk);
     AddPicture(panel, request.imagePath);
     AddTexts(panel, request);
