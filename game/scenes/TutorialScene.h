@@ -13,8 +13,8 @@ namespace TutorialScene {
 constexpr float PrizeX = 0.f;
 
 // The guides start at the ring, in world units from its centre. The arrow
-// grows up from the ring's centre, over the field and under the ring's front
-// half; the finger's tip starts level with the ring, to the right of the
+// grows up out of the ring's opening, over the field and under the waiting
+// ring; the finger's tip starts level with the ring, to the right of the
 // arrow, drawn over everything in the world with its caption at its right
 // (below it, the caption would sink under the banner at the bottom).
 constexpr Engine::Vector2 ArrowBodySize{0.8f, 0.f};  // grows from no height at the first set-up

@@ -21,9 +21,10 @@ void ArrowAnimator::Setup(float targetHeight) {
     const float width = size.x;
     const Engine::Ref<Engine::SpriteRenderer> arrow(sprite);
 
-    Engine::Tween stretch = Engine::Tween::FromTo<float>(size.y, targetHeight, StretchSeconds, [arrow, width](float height) {
-                                if (arrow) arrow->SetSize({width, height});
-                            })
+    const auto setHeight = [arrow, width](float height) {
+        if (arrow) arrow->SetSize({width, height});
+    };
+    Engine::Tween stretch = Engine::Tween::FromTo<float>(size.y, targetHeight, StretchSeconds, setHeight)
                                 .SetTarget(arrow)
                                 .SetEase(Engine::Ease::OutExpo);
     Engine::Tween fade = Engine::RenderTweens::Fade(*sprite, 0, FadeSeconds).SetEase(Engine::Ease::InQuart);

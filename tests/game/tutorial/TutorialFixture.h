@@ -170,7 +170,7 @@ protected:
         host_->Frame();
     }
 
-    std::string ActiveSceneName() const {
+    std::string ActiveSceneName() {
         const Engine::Scene* scene = host_->GetRuntime().ActiveScene();
         return scene ? scene->Name() : "";
     }

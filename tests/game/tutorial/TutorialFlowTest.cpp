@@ -48,6 +48,7 @@ TEST_F(TutorialFlowTest, ThreeSuccessesWalkTheTargetsOfLanesOneZeroTwoWithTheirG
     }
 
     EXPECT_TRUE(manager->IsGameEnd());
+    Seconds(0.1f);  // the start routine sees the end in the next frame
     EXPECT_EQ(manager->ShownPrizeIndex(), -1);
     EXPECT_EQ(ShownPrizeCount(), 0);
     EXPECT_TRUE(manager->resultView->ActiveSelf());
@@ -91,8 +92,9 @@ TEST_F(TutorialFlowTest, AForcedFailureIsSettledAtOnceAFailureOrSuccessAfterThre
         EndType type;
         int settleFrames;
     };
-    const SettleCase kCases[] = {
-        {kFallShort, EndType::ForceFailure, 0}, {kFrontLane, EndType::Failure, 45}, {kMiddleLane, EndType::Success, 45}};
+    const SettleCase kCases[] = {{kFallShort, EndType::ForceFailure, 0},
+                                 {kFrontLane, EndType::Failure, 45},
+                                 {kMiddleLane, EndType::Success, 45}};
     for (const SettleCase& c : kCases) {
         SCOPED_TRACE("swipe of " + std::to_string(c.aim.upPixels) + " px");
         const Outcome outcome = ThrowAndSettle(c.aim);
@@ -124,7 +126,9 @@ TEST_F(TutorialFlowTest, ATargetTakenInAFailedThrowIsReplacedByAFreshOneThatCanB
     EXPECT_EQ(fresh->TriggerTag(), Prize::RealTag);
     EXPECT_EQ(manager->AcquiredPrize(), nullptr);
     EXPECT_EQ(manager->Prizes().size(), 3u);
-    if (Prize* old = takenRef.Get()) EXPECT_FALSE(old->Object().ActiveSelf());
+    if (Prize* old = takenRef.Get()) {
+        EXPECT_FALSE(old->Object().ActiveSelf());
+    }
     Seconds(0.1f);
     EXPECT_TRUE(fresh->mySprite->Enabled());
 
