@@ -19,6 +19,8 @@
 #include "game/scenes/FieldLayout.h"
 #include "game/scenes/FieldPhysics.h"
 #include "game/scenes/LaneField.h"
+#include "game/scenes/OptionMenuTemplate.h"
+#include "game/scenes/ResultWindow.h"
 #include "game/scenes/RingTemplate.h"
 #include "game/scenes/UiKit.h"
 #include "game/shell/AspectNormalizer.h"
@@ -129,6 +131,14 @@ Engine::SceneObject& AddSafeUiRoot(Engine::Scene& scene) {
     return safeArea;
 }
 
+// Over the whole screen, the play and its UI, so that the dimmer covers the
+// edges beyond the safe area too; the panel sits well inside any safe area.
+MainGame::Result& AddResultWindow(Engine::Scene& scene) {
+    Engine::SceneObject& canvas =
+        UiKit::AddCanvas(scene.CreateObject("ResultUI"), "Canvas", ResultCanvasSortingOrder);
+    return ResultWindow::Build(canvas.CreateChild("ResultWindow"));
+}
+
 }  // namespace
 
 Engine::Template LifeElementTemplate() {
@@ -155,11 +165,15 @@ void Build(Engine::Scene& scene) {
     Score& score = AddScore(uiRoot);
     MainGame::Life& life = AddLives(uiRoot);
     BestScoreEffect& bestScoreEffect = AddBestScoreEffect(scene, uiRoot);
+    // Last, so that the open menu lies over the screen it belongs to.
+    OptionMenuTemplate::Build(uiRoot.CreateChild(OptionMenuTemplate::Name), true);
+    MainGame::Result& result = AddResultWindow(scene);
 
     auto& manager = scene.CreateObject("MainGameManager").AddComponent<MainGame::MainGameManager>();
     manager.ring = &ring;
     manager.life = &life;
     manager.score = &score;
+    manager.result = &result;
     manager.laneManager = field.laneManager;
     manager.bestScoreEffect = &bestScoreEffect;
 }

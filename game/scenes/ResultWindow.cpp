@@ -21,6 +21,7 @@ using Engine::Vector2;
 
 constexpr Vector2 Centre{0.5f, 0.5f};
 constexpr Vector2 TopCentre{0.5f, 1};
+constexpr Vector2 MiddleRight{1, 0.5f};
 constexpr float OutlineWidth = 6;
 constexpr Engine::Color ScoreColor = Engine::Color::FromRGBA8(0xff, 0xd2, 0x3f);
 constexpr Engine::Color GaugeColor = Engine::Color::FromRGBA8(0x5c, 0xc8, 0x5a);
@@ -43,8 +44,10 @@ void AddVideoMark(Engine::Button& button) {
     Engine::SceneObject& icon =
         AddCentred(object, "Icon", {ButtonIconInset - size.x / 2, 0}, ButtonIconSize);
     UiKit::AddImage(icon, "UI/icon_video").SetRaycastTarget(false);
-    if (Engine::SceneObject* label = object.Find("Label"))
+    if (Engine::SceneObject* label = object.Find("Label")) {
         label->GetComponent<Engine::RectTransform>()->SetAnchoredPosition({ButtonLabelShift, 0});
+        label->GetComponent<Engine::Label>()->SetFontSize(ButtonFontSize);
+    }
 }
 
 Engine::Button& AddVideoButton(Engine::SceneObject& parent, const std::string& name, const std::string& basePath,
@@ -60,7 +63,7 @@ void AddContinueButton(Engine::SceneObject& panel, MainGame::Result& result) {
     Engine::SceneObject& object = AddCentred(panel, "btnContinue", LowerButtonPosition, WideButtonSize);
     UiKit::AddImage(object, "UI/button_green");
     Engine::Button& button = object.AddComponent<Engine::Button>();
-    AddOutlinedLabel(UiKit::AddStretched(object, "Label"), "CONTINUE", ButtonFactory::LabelFontSize);
+    AddOutlinedLabel(UiKit::AddStretched(object, "Label"), "CONTINUE", ButtonFontSize);
     AddVideoMark(button);
     auto& breath = object.AddComponent<Util::RepeatScalingButtonAnimator>();
     breath.time = BreathTime;
@@ -105,6 +108,8 @@ Engine::SceneObject& AddPanel(Engine::SceneObject& root) {
     UiKit::AddImage(panel, "UI/result_window");
     Engine::SceneObject& title = UiKit::AddRect(panel, "Title", TopCentre, {0, 0}, {PanelSize.x, PanelHeaderHeight});
     AddOutlinedLabel(title, TitleText, TitleFontSize);
+    Util::Sns::ShareButton::AddTo(
+        ButtonFactory::CreateIconButton(title, "btnShare", "UI/icon_share", MiddleRight, SharePosition));
     return panel;
 }
 
@@ -112,7 +117,7 @@ Engine::SceneObject& AddPanel(Engine::SceneObject& root) {
 Engine::CanvasGroup& AddRetireChoice(Engine::SceneObject& panel, MainGame::Result& result) {
     Engine::SceneObject& choice = UiKit::AddStretched(panel, "RetireChoice");
     auto& group = choice.AddComponent<Engine::CanvasGroup>();
-    result.btnReward = &AddVideoButton(choice, "btnReward", "UI/button_blue", "COINS", UpperButtonPosition);
+    result.btnReward = &AddVideoButton(choice, "btnReward", "UI/button_blue", "GET COINS", UpperButtonPosition);
     Engine::SceneObject& reward = AddCentred(choice, "RewardLabel", UpperButtonPosition, {ScoreSize.x, 150});
     Engine::Label& rewardLabel = AddOutlinedLabel(reward, MainGame::Result::RewardLabelPrefix, RewardLabelFontSize);
     rewardLabel.SetColor(ScoreColor);
@@ -136,9 +141,6 @@ MainGame::Result& Build(Engine::SceneObject& root) {
     result.timer = &AddCountdown(panel);
     AddContinueButton(panel, result);
     result.retireButtonGroup = &AddRetireChoice(panel, result);
-
-    Util::Sns::ShareButton::AddTo(
-        ButtonFactory::CreateIconButton(root, "btnShare", "UI/icon_share", Centre, SharePosition));
     return result;
 }
 

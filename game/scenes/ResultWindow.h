@@ -6,8 +6,8 @@
 // The main game's result window as the editor would hold it: a dimmer over
 // the whole screen, the result panel with the best score, the continue
 // button breathing under its radial countdown, the retire choice with the
-// coin video button and the reward label, and the share button below the
-// panel.
+// coin video button and the reward label, and the share button in the
+// panel's header.
 namespace ResultWindow {
 
 // Canvas units of the 1080 x 1920 reference; panel positions are from the
@@ -26,24 +26,25 @@ constexpr Engine::Vector2 ScorePosition{0, 180};
 constexpr Engine::Vector2 ScoreSize{820, 170};
 constexpr float ScoreFontSize = 150;
 
-// The countdown sits where the coin video button comes later, the continue
-// button where the retire button comes.
-constexpr Engine::Vector2 CountdownPosition{0, -55};
+// The coin video button and the reward label sit where the countdown was,
+// the retire button where the continue button was.
+constexpr Engine::Vector2 UpperButtonPosition{0, -55};
+constexpr Engine::Vector2 LowerButtonPosition{0, -330};
+constexpr Engine::Vector2 CountdownPosition = UpperButtonPosition;
 constexpr Engine::Vector2 CountdownSize{260, 260};
 constexpr float CountdownFontSize = 130;
 constexpr int CountdownSeconds = 3;
 constexpr int CountdownInterval = 1;
-constexpr Engine::Vector2 UpperButtonPosition{0, -55};
-constexpr Engine::Vector2 LowerButtonPosition{0, -330};
 constexpr Engine::Vector2 WideButtonSize{480, 150};  // button_green at its own size
-constexpr Engine::Vector2 ButtonIconSize{90, 90};
-constexpr float ButtonIconInset = 80;  // the icon's centre from the button's left edge
-constexpr float ButtonLabelShift = 45;  // the label moves right to make room for the icon
+constexpr Engine::Vector2 ButtonIconSize{76, 76};
+constexpr float ButtonIconInset = 72;   // the icon's centre from the button's left edge
+constexpr float ButtonLabelShift = 40;  // the label moves right to make room for the icon
+constexpr float ButtonFontSize = 52;
 constexpr float BreathTime = 0.4f;
 constexpr float BreathScale = 1.08f;
 constexpr float RewardLabelFontSize = 100;
 
-constexpr Engine::Vector2 SharePosition{0, -610};  // below the panel, from the screen's centre
+constexpr Engine::Vector2 SharePosition{-100, 0};  // in the header's right end, from its right edge
 
 // Fills `root`, which it stretches over its parent (a canvas or a safe area).
 MainGame::Result& Build(Engine::SceneObject& root);

@@ -37,6 +37,7 @@ TEST_F(ResultWindowTest, WithNoVideoLoadedGoesStraightToRetireWithoutTheCoinVide
     EXPECT_FALSE(window->timer->IsBegining());
     EXPECT_EQ(ads->CallInterstitialCount(), 0) << "no interstitial was asked for";
     EXPECT_EQ(sdk.Count("ShowInterstitial"), 0);
+    EXPECT_TRUE(IsReachable("btnShare"));
 
     // Every click reports, and the window stays as it is while the controller leaves.
     ASSERT_TRUE(Tap("btnRetire"));
