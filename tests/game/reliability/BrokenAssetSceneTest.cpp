@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -8,6 +9,8 @@
 #include "../shell/ShellFixture.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/storage/PrefStore.h"
 #include "game/data/master/MasterDataManager.h"
 #include "game/scenes/GameScenes.h"
 #include "game/shell/EmptySceneManager.h"
@@ -23,9 +26,24 @@ struct BrokenTable {
     Fault fault;
 };
 
-// The scenes that load the data tables, and the tutorial, which shares the field.
-const char* const kScenes[] = {"MainGame", "Title", "Skin", "Tutorial"};
-constexpr int kFramesPerScene = 240;
+// Each table with the scenes that load it.
+struct TableUse {
+    const char* name;
+    std::vector<std::string> scenes;
+};
+
+const TableUse kTableUses[] = {
+    {"GameStageLevelMaster", {"MainGame"}},
+    {"GameStageActionMaster_1", {"MainGame"}},
+    {"LaneMaster_1001", {"MainGame", "Tutorial"}},
+    {"LoginBonusMaster", {"Title"}},
+    {"PrizeMaster_2001", {"MainGame", "Tutorial"}},
+    {"RingMaster", {"MainGame", "Tutorial"}},
+    {"SkinMaster", {"MainGame", "Title", "Skin"}},
+};
+
+constexpr int kFramesPerScene = 150;
+constexpr int kSwipeStartFrame = 40;
 
 // An asset folder like the game's, except for one broken data table.
 class BrokenAssets {
@@ -55,38 +73,49 @@ protected:
         Engine::Assets::SetRoot(RINGTOSS_ASSETS_DIR);
     }
 
-    // Boots into each scene over the broken folder and plays it a while.
-    void PlayEveryScene(const fs::path& root) {
-        Engine::Assets::ReleaseAll();
-        MasterDataManager::ResetForTest();
-        Engine::Assets::SetRoot(root);
+    // Boots a first run into each scene over the broken folder and plays it a
+    // while, with one upward swipe from the bottom, where the ring waits.
+    void PlayScenes(const fs::path& root, const std::vector<std::string>& scenes) {
         RegisterGameScenes(Runtime());
-        for (const char* scene : kScenes) {
+        for (const std::string& scene : scenes) {
+            Engine::Assets::ReleaseAll();
+            Engine::Assets::SetRoot(root);
+            MasterDataManager::ResetForTest();
+            PlayerDataManager::ResetForTest();
+            Engine::Prefs::DeleteKey(PlayerDataManager::PlayerDataKey);
             EmptySceneManager::SetSceneOverride(scene);
             Runtime().LoadScene("Empty");
             RunUntil([&] { return ActiveSceneName() == scene; });
             ASSERT_EQ(ActiveSceneName(), scene);
+            const std::int64_t start = Runtime().Timing().frameCount;
+            Runtime().OnInput = [start](Engine::InputState& input, std::int64_t frame) { Swipe(input, frame - start); };
             RunFrames(kFramesPerScene);
+            Runtime().OnInput = nullptr;
         }
+    }
+
+    static void Swipe(Engine::InputState& input, std::int64_t frame) {
+        const std::int64_t step = frame - kSwipeStartFrame;
+        const Engine::Vector2 at{540, 1500 - 100.f * static_cast<float>(step)};
+        if (step == 0) input.PointerDown(Engine::InputState::kMouseId, at);
+        if (step > 0 && step < 6) input.PointerMove(Engine::InputState::kMouseId, at);
+        if (step == 6) input.PointerUp(Engine::InputState::kMouseId, at);
     }
 };
 
 TEST_F(BrokenAssetSceneTest, EveryTableMissingOrMalformedIsALoggedErrorAndNoCrash) {
-    std::vector<BrokenTable> tables;
-    for (const char* name : {"GameStageLevelMaster", "GameStageActionMaster_1", "LaneMaster_1001", "LoginBonusMaster",
-                             "PrizeMaster_2001", "RingMaster", "SkinMaster"})
-        for (Fault fault : {Fault::Missing, Fault::NotJson, Fault::WrongShape}) tables.push_back({name, fault});
-
     int round = 0;
-    for (const BrokenTable& table : tables) {
-        SCOPED_TRACE(std::string(table.name) + " fault " + std::to_string(static_cast<int>(table.fault)));
-        const fs::path root = DataDirectory() / ("assets-" + std::to_string(++round));
-        BrokenAssets assets(root, table);
-        Engine::Log::ClearErrors();
-        PlayEveryScene(root);
-        bool isNamed = false;
-        for (const auto& error : Engine::Log::Errors()) isNamed = isNamed || error.find(table.name) != std::string::npos;
-        EXPECT_TRUE(isNamed) << "no error names the broken table";
+    for (const TableUse& use : kTableUses) {
+        for (Fault fault : {Fault::Missing, Fault::NotJson, Fault::WrongShape}) {
+            SCOPED_TRACE(std::string(use.name) + " fault " + std::to_string(static_cast<int>(fault)));
+            const fs::path root = DataDirectory() / ("assets-" + std::to_string(++round));
+            BrokenAssets assets(root, {use.name, fault});
+            Engine::Log::ClearErrors();
+            PlayScenes(root, use.scenes);
+            bool isNamed = false;
+            for (const auto& error : Engine::Log::Errors()) isNamed = isNamed || error.find(use.name) != std::string::npos;
+            EXPECT_TRUE(isNamed) << "no error names the broken table";
+        }
     }
 }
 
