@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "app/StateDump.h"
+#include "app/autoplay/AutoPlayer.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -57,6 +58,7 @@ int App::Start(const std::string& executable) {
         return 1;
     }
     if (!LoadInputScript()) return 2;
+    StartAutoPlayer();
     ScheduleScreenshots();
     StartGame(assets, executable);
     return 0;
@@ -110,6 +112,16 @@ bool App::LoadInputScript() {
     script_->SetHooks(std::move(hooks));
     runtime_->OnInput = [this](Engine::InputState& input, std::int64_t frame) { script_->Apply(input, frame); };
     return true;
+}
+
+// The built-in player acts after any scripted input of the same frame.
+void App::StartAutoPlayer() {
+    if (!options_.autoplaySkill) return;
+    autoPlayer_ = std::make_unique<AutoPlay::AutoPlayer>(*options_.autoplaySkill, options_.seed.value_or(0));
+    runtime_->OnInput = [this, previous = runtime_->OnInput](Engine::InputState& input, std::int64_t frame) {
+        if (previous) previous(input, frame);
+        autoPlayer_->Drive(*runtime_, input, frame);
+    };
 }
 
 void App::ScheduleScreenshots() {

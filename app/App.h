@@ -12,6 +12,10 @@ class EngineHost;
 class Runtime;
 }  // namespace Engine
 
+namespace AutoPlay {
+class AutoPlayer;
+}
+
 // Sets up the engine from the options, runs frames until the run ends, and
 // leaves the state file behind. The desktop calls Frame() in a loop; a browser
 // calls it from its animation callback.
@@ -32,6 +36,7 @@ public:
 private:
     void ApplyDeviceOptions();
     bool LoadInputScript();
+    void StartAutoPlayer();
     void ScheduleScreenshots();
     void PaceFrame();
     void StartGame(const std::filesystem::path& assets, const std::string& executable);
@@ -40,6 +45,7 @@ private:
     std::unique_ptr<Engine::EngineHost> host_;
     Engine::Runtime* runtime_ = nullptr;
     std::optional<Engine::InputScript> script_;
+    std::unique_ptr<AutoPlay::AutoPlayer> autoPlayer_;
     std::unique_ptr<Sdk::HouseAdSdk> adSdk_;
     int exitCode_ = 0;
     std::uint64_t nextFrameTicks_ = 0;

@@ -5,6 +5,7 @@
 #include <map>
 #include <sstream>
 
+#include "app/autoplay/AutoPlayer.h"
 #include "engine/platform/Screen.h"
 
 #ifndef RINGTOSS_VERSION
@@ -41,7 +42,14 @@ struct OptionSpec {
     std::string value;  // empty: a flag
     std::string help;
     Handler apply;
+    bool isValueOptional = false;  // the value may be left out; the handler then gets ""
 };
+
+// A value that may be left out is the next argument only when that is no option itself.
+bool TakesNextAsValue(const OptionSpec& spec, const std::vector<std::string>& args, size_t i) {
+    if (!spec.isValueOptional) return true;
+    return i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0;
+}
 
 std::vector<OptionSpec> Specs() {
     return {
@@ -143,6 +151,17 @@ std::vector<OptionSpec> Specs() {
          }},
         {"--ads-close-early", "", "headless: close every video before its end (no reward)",
          [](Options& o, const std::string&) { o.ads.isClosingEarly = true; return std::string(); }},
+        {"--autoplay", "[SKILL]",
+         "the built-in player plays: it aims SKILL (0..1, default 0.85) of its throws, the rest fall short",
+         [](Options& o, const std::string& v) {
+             std::vector<float> f;
+             if (v.empty()) f.push_back(AutoPlay::AutoPlayer::DefaultSkill);
+             if (!v.empty() && (!ParseFloats(v, ',', f) || f.size() != 1 || !(f[0] >= 0 && f[0] <= 1)))
+                 return std::string("--autoplay takes a skill between 0 and 1");
+             o.autoplaySkill = f[0];
+             return std::string();
+         },
+         true},
     };
 }
 
@@ -190,7 +209,7 @@ ParseOutcome ParseOptions(const std::vector<std::string>& args, Options& options
             message = "unknown option \"" + arg + "\" (see --help)";
             return ParseOutcome::BadOptions;
         }
-        if (!spec->value.empty() && !inlineValue) {
+        if (!spec->value.empty() && !inlineValue && TakesNextAsValue(*spec, args, i)) {
             if (i + 1 >= args.size()) {
                 message = spec->name + " needs a value: " + spec->value;
                 return ParseOutcome::BadOptions;

@@ -29,6 +29,7 @@ struct Options {
     std::filesystem::path stateFile;
     bool fullscreen = false;
     Sdk::HouseAdOptions ads;  // the house-ad stand-in: fill, reward, video length, early close
+    std::optional<float> autoplaySkill;  // set: the built-in player plays, aiming this share of throws
 };
 
 enum class ParseOutcome { Run, ExitOk, BadOptions };

@@ -67,10 +67,7 @@ public:
 
     FlightModel(const RingPhysics& physics, const Timeline& timeline, Engine::Vector2 spawn, float reachOffsetY);
 
-    const RingPhysics& Physics() const { return physics_; }
-    const Timeline& GetTimeline() const { return timeline_; }
     const StepClock& Clock() const { return clock_; }
-    Engine::Vector2 Spawn() const { return spawn_; }
 
     // A press now released `gestureFrames` later launches the ring at
     // `launchVy` (its vertical speed after the first step). The flight runs

@@ -30,7 +30,8 @@ bool gIsFirstFrameDone = false;
 
 void RunFrame() {
     gApp->Frame();
-    if (!gIsFirstFrameDone) {
+    // A tab hidden while loading runs paused frames: the first is the first that ran.
+    if (!gIsFirstFrameDone && gApp->GetRuntime().Timing().frameCount > 0) {
         gIsFirstFrameDone = true;
         WebPage::OnFirstFrame();
     }

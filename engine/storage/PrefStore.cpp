@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 #include <system_error>
 
@@ -22,6 +23,21 @@ struct Statement {
                            SQLITE_OK;
     }
 };
+
+// An SQLite file URI: the characters a URI gives a meaning are escaped.
+std::string FileUri(const std::filesystem::path& file) {
+    std::string uri = "file:";
+    for (const char c : file.string()) {
+        if (c != '%' && c != '?' && c != '#') {
+            uri += c;
+            continue;
+        }
+        char escaped[4];
+        std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(c));
+        uri += escaped;
+    }
+    return uri;
+}
 
 std::string TimeStamp() {
     const std::time_t now = std::time(nullptr);
@@ -59,6 +75,7 @@ bool PrefStore::Open() {
         sqlite3_close(db_);
         db_ = nullptr;
     }
+    isReadOnly_ = false;
     if (sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
         return false;
     sqlite3_busy_timeout(db_, 1000);
@@ -78,6 +95,28 @@ PrefStore::OpenResult PrefStore::OpenAndCheck() {
     const unsigned char* verdict = sqlite3_column_text(check.stmt, 0);
     const bool ok = verdict && std::string(reinterpret_cast<const char*>(verdict)) == "ok";
     return ok ? OpenResult::Ok : OpenResult::NotADatabase;
+}
+
+// A store we may not write must still be read: a record that looked missing
+// would start the game over a new one, which a later retried write would put
+// over the saved one. Reading a WAL store needs its shared-memory file, which
+// a read-only or full directory may not let us make; with no log left to
+// replay (a failed open may leave an empty one), the main file alone holds
+// every commit.
+void PrefStore::OpenForReading() {
+    if (db_) {
+        sqlite3_close(db_);
+        db_ = nullptr;
+    }
+    isReadOnly_ = true;
+    std::error_code ec;
+    const auto logSize = std::filesystem::file_size(file_.string() + "-wal", ec);
+    const bool hasLog = !ec && logSize > 0;
+    const std::string uri = FileUri(file_) + (hasLog ? "?mode=ro" : "?mode=ro&immutable=1");
+    if (sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) != SQLITE_OK) {
+        sqlite3_close(db_);
+        db_ = nullptr;
+    }
 }
 
 PrefStore::OpenResult PrefStore::Classify(int code) {
@@ -118,6 +157,7 @@ bool PrefStore::Exec(const char* sql) {
 }
 
 std::optional<std::string> PrefStore::Read(const std::string& key) {
+    if (!ready_ && !isReadOnly_) OpenForReading();
     if (!db_) return std::nullopt;
     Statement select(db_, "SELECT value FROM prefs WHERE key = ?1");
     if (!select.Bind(1, key)) return std::nullopt;

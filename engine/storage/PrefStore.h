@@ -41,6 +41,7 @@ private:
     enum class OpenResult { Ok, NotADatabase, Unavailable };
     bool Open();
     OpenResult OpenAndCheck();
+    void OpenForReading();
     static OpenResult Classify(int code);
     void MoveAsideAndRecreate(const std::string& reason);
     bool Exec(const char* sql);
@@ -53,6 +54,7 @@ private:
     std::filesystem::path file_;
     sqlite3* db_ = nullptr;
     bool ready_ = false;  // open for writing with the table in place
+    bool isReadOnly_ = false;  // db_ is the reading connection of a store we may not write
     // Writes that failed: they win over the file until a write succeeds.
     std::map<std::string, std::optional<std::string>> pending_;
 };

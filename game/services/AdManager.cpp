@@ -1,8 +1,10 @@
 #include "game/services/AdManager.h"
 
-#include <charconv>
-#include <cmath>
+#include <cctype>
+#include <cerrno>
 #include <climits>
+#include <cmath>
+#include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <utility>
@@ -31,13 +33,19 @@ std::string Trimmed(const std::string& text) {
 }
 
 // A decimal amount, truncated toward zero; none unless the whole field is a
-// number, not negative, and within a 32-bit int.
+// number, not negative, and within a 32-bit int. Read with strtod, as the
+// browser build's standard library has no floating-point from_chars; what
+// strtod takes beyond a plain decimal (a plus sign, blanks, hexadecimal) is
+// refused first.
 std::optional<int> ParseAmount(const std::string& field) {
     const std::string text = Trimmed(field);
-    double value = 0;
-    const char* end = text.data() + text.size();
-    auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc() || stop != end || !std::isfinite(value)) return std::nullopt;
+    const bool isPlainDecimal = !text.empty() && text.find_first_of("xX") == std::string::npos &&
+                                (std::isdigit(static_cast<unsigned char>(text[0])) || text[0] == '-' || text[0] == '.');
+    if (!isPlainDecimal) return std::nullopt;
+    char* stop = nullptr;
+    errno = 0;
+    const double value = std::strtod(text.c_str(), &stop);
+    if (errno == ERANGE || stop != text.c_str() + text.size() || !std::isfinite(value)) return std::nullopt;
     const double truncated = std::trunc(value);
     if (value < 0 || truncated > INT_MAX) return std::nullopt;
     return static_cast<int>(truncated);

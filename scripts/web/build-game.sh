@@ -15,10 +15,15 @@ jobs=${JOBS:-$(nproc)}
 [ "$jobs" -gt 8 ] && jobs=8
 export NODE_PATH=/usr/share/nodejs
 
+mkdir -p "$build"
+python3 "$repo/scripts/web/stage-assets.py" "$repo/assets" "$build/assets" "$build/assets.stamp"
+
 if [ ! -f "$build/build.ninja" ]; then
-  emcmake cmake -S "$repo/app/web" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_FIND_ROOT_PATH="$prefix" -DCMAKE_PREFIX_PATH="$prefix" >"$build.configure.log" 2>&1 ||
-    { tail -40 "$build.configure.log"; exit 1; }
+  emcmake cmake -S "$repo/app/web" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
+    -DCMAKE_FIND_ROOT_PATH="$prefix" -DCMAKE_PREFIX_PATH="$prefix" \
+    -DRINGTOSS_WEB_ASSETS="$build/assets" -DRINGTOSS_WEB_ASSETS_STAMP="$build/assets.stamp" \
+    >"$build/configure.log" 2>&1 ||
+    { tail -40 "$build/configure.log"; exit 1; }
 fi
 cmake --build "$build" --target ringtoss_web -j "$jobs"
 

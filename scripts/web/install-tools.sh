@@ -4,7 +4,7 @@
 # source entry so the libraries can be built from Debian's own sources.
 set -euo pipefail
 
-packages=(emscripten chromium cmake ninja-build python3 dpkg-dev nlohmann-json3-dev)
+packages=(emscripten chromium cmake ninja-build python3 dpkg-dev nlohmann-json3-dev zopfli vorbis-tools)
 sources_list=/etc/apt/sources.list.d/ringtoss-web-src.sources
 
 sudo_cmd=()

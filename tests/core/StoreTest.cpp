@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/storage/PrefStore.h"
@@ -18,6 +19,7 @@ struct StoreTest : ::testing::Test {
                                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
     void SetUp() override { fs::remove_all(dir); }
     void TearDown() override {
+        PrefStore::OnCommitted = nullptr;
         std::error_code ec;
         fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add, ec);
         fs::remove_all(dir, ec);
@@ -38,6 +40,17 @@ TEST_F(StoreTest, ValuesSurviveAReopenAndKeysCanBeDeleted) {
     EXPECT_EQ(reopened.GetString("missing", "fallback"), "fallback");
     EXPECT_TRUE(reopened.DeleteKey("quote"));
     EXPECT_FALSE(reopened.HasKey("quote"));
+}
+
+// The browser build copies the file to lasting storage on each of these.
+TEST_F(StoreTest, OnCommittedHearsOfEveryWriteAndDeleteThatReachedTheFile) {
+    std::vector<fs::path> told;
+    PrefStore::OnCommitted = [&](const fs::path& file) { told.push_back(file); };
+    PrefStore store(dir);
+    EXPECT_TRUE(told.empty()) << "opening is no save";
+    EXPECT_TRUE(store.SetString("PlayerData", "{}"));
+    EXPECT_TRUE(store.DeleteKey("PlayerData"));
+    EXPECT_EQ(told, (std::vector<fs::path>{store.FilePath(), store.FilePath()}));
 }
 
 TEST_F(StoreTest, ACorruptFileIsMovedAsideAndKept) {
@@ -66,10 +79,15 @@ namespace {
 // runs in a child that has given its rights away.
 int CheckReadOnlyDirectory(const fs::path& dir) {
     LogCapture log;
+    int told = 0;
+    PrefStore::OnCommitted = [&](const fs::path&) { ++told; };
     PrefStore store(dir);
-    if (store.SetString("PlayerData", "x")) return 1;
+    const bool isSaved = store.SetString("PlayerData", "x");
+    PrefStore::OnCommitted = nullptr;
+    if (isSaved) return 1;
     if (log.Count(LogLevel::Error) < 1) return 2;
     if (store.GetString("PlayerData") != "x") return 3;
+    if (told != 0) return 4;  // a failed write is no save to copy
     return 0;
 }
 }  // namespace

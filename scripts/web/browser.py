@@ -1,0 +1,171 @@
+"""Headless Chromium driven over the DevTools protocol on a pipe, and a small
+HTTP server on 127.0.0.1, for the page's test and benchmark. Standard library
+only: the protocol's messages go NUL-terminated over file descriptors 3 and 4.
+"""
+import base64
+import functools
+import http.server
+import json
+import os
+import shutil
+import subprocess
+import tempfile
+import threading
+import time
+
+CHROMIUM_FLAGS = [
+    "--headless", "--no-sandbox", "--disable-gpu", "--disable-background-networking",
+    "--disable-component-update", "--no-first-run", "--no-default-browser-check",
+    "--disable-renderer-backgrounding", "--disable-background-timer-throttling",
+    # WebGL without a GPU: SwiftShader, which newer Chromium only uses when asked.
+    "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
+    "--window-size=540,960", "--remote-debugging-pipe",
+]
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, ".wasm": "application/wasm"}
+
+    def log_message(self, *args):
+        pass
+
+    def end_headers(self):
+        self.send_header("Cache-Control", "no-store")
+        super().end_headers()
+
+
+class PageServer:
+    """Serves a folder on 127.0.0.1 at a free port, in a thread."""
+
+    def __init__(self, folder):
+        handler = functools.partial(QuietHandler, directory=folder)
+        self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        self.url = "http://127.0.0.1:%d/" % self.httpd.server_address[1]
+        self.thread = threading.Thread(target=self.httpd.serve_forever, daemon=True)
+
+    def __enter__(self):
+        self.thread.start()
+        return self
+
+    def __exit__(self, *exc):
+        self.httpd.shutdown()
+        self.httpd.server_close()
+
+
+class BrowserError(RuntimeError):
+    pass
+
+
+class Browser:
+    """One headless Chromium with one page; a fresh profile unless one is given."""
+
+    def __init__(self, profile=None):
+        self.own_profile = profile is None
+        self.profile = profile or tempfile.mkdtemp(prefix="ringtoss-chromium-")
+        self.console = []
+        self.next_id = 0
+        self.buffer = b""
+
+    def __enter__(self):
+        to_chrome_r, self.to_chrome = os.pipe()
+        self.from_chrome, from_chrome_w = os.pipe()
+        # Chromium reads commands on fd 3 and writes answers on fd 4; copies
+        # first, so that neither end is overwritten by the other's move.
+        def wire_fds():
+            commands, answers = os.dup(to_chrome_r), os.dup(from_chrome_w)
+            os.dup2(commands, 3)
+            os.dup2(answers, 4)
+        chromium = shutil.which("chromium") or "chromium"
+        self.process = subprocess.Popen(
+            [chromium, *CHROMIUM_FLAGS, "--user-data-dir=" + self.profile, "about:blank"],
+            pass_fds=(3, 4, to_chrome_r, from_chrome_w), preexec_fn=wire_fds,
+            stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(to_chrome_r)
+        os.close(from_chrome_w)
+        targets = self.call("Target.getTargets")["targetInfos"]
+        page = next(t for t in targets if t["type"] == "page")
+        self.session = self.call("Target.attachToTarget", targetId=page["targetId"], flatten=True)["sessionId"]
+        for domain in ("Page", "Runtime"):
+            self.call(domain + ".enable", session=True)
+        return self
+
+    def __exit__(self, *exc):
+        try:
+            self.call("Browser.close", timeout=5)
+        except BrowserError:
+            pass
+        try:
+            self.process.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            self.process.wait()
+        os.close(self.to_chrome)
+        os.close(self.from_chrome)
+        if self.own_profile:
+            shutil.rmtree(self.profile, ignore_errors=True)
+
+    def _read_message(self, deadline):
+        while b"\0" not in self.buffer:
+            if time.monotonic() > deadline:
+                raise BrowserError("Chromium did not answer in time")
+            chunk = os.read(self.from_chrome, 1 << 16)
+            if not chunk:
+                raise BrowserError("Chromium closed its pipe")
+            self.buffer += chunk
+        message, self.buffer = self.buffer.split(b"\0", 1)
+        return json.loads(message)
+
+    def _note_event(self, message):
+        if message.get("method") == "Runtime.consoleAPICalled":
+            params = message["params"]
+            text = " ".join(str(a.get("value", a.get("description", ""))) for a in params["args"])
+            self.console.append((params["type"], text))
+        elif message.get("method") == "Runtime.exceptionThrown":
+            details = message["params"]["exceptionDetails"]
+            self.console.append(("exception", details.get("exception", {}).get("description", details["text"])))
+
+    def call(self, method, session=False, timeout=60, **params):
+        self.next_id += 1
+        request = {"id": self.next_id, "method": method, "params": params}
+        if session:
+            request["sessionId"] = self.session
+        os.write(self.to_chrome, json.dumps(request).encode() + b"\0")
+        deadline = time.monotonic() + timeout
+        while True:
+            message = self._read_message(deadline)
+            if message.get("id") == self.next_id:
+                if "error" in message:
+                    raise BrowserError("%s: %s" % (method, message["error"].get("message")))
+                return message.get("result", {})
+            self._note_event(message)
+
+    def navigate(self, url):
+        self.call("Page.navigate", session=True, url=url)
+
+    def reload(self):
+        self.call("Page.reload", session=True, ignoreCache=True)
+
+    def evaluate(self, expression):
+        result = self.call("Runtime.evaluate", session=True, expression=expression, returnByValue=True,
+                           awaitPromise=True)
+        if "exceptionDetails" in result:
+            raise BrowserError("%s: %s" % (expression, result["exceptionDetails"].get("text")))
+        return result["result"].get("value")
+
+    def wait_for(self, expression, timeout, poll=0.1):
+        """Polls a JavaScript expression until it is truthy; its value, or None on time-out."""
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            try:
+                value = self.evaluate(expression)
+            except BrowserError:
+                value = None  # the page is between documents
+            if value:
+                return value
+            time.sleep(poll)
+        return None
+
+    def screenshot(self, file):
+        data = self.call("Page.captureScreenshot", session=True, format="png")["data"]
+        with open(file, "wb") as out:
+            out.write(base64.b64decode(data))

@@ -1,0 +1,221 @@
+#!/usr/bin/env python3
+"""The browser build's test: serves the built page on 127.0.0.1, loads it in
+headless Chromium in timer mode, plays the tutorial's first throw from a
+scripted input, reloads the page and finds the save kept; then checks that the
+first touch unlocks the sound and that a hidden tab pauses the game and its sound.
+
+    web-test.py PAGE_DIR        (the output of `make web`, build/web)
+
+Ends with the line "N passed, N failed"; exits 1 when a check failed.
+"""
+import json
+import os
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from browser import Browser, BrowserError, PageServer  # noqa: E402
+
+REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+# The reference screen and a fixed seed and clock: the run repeats the desktop's headless one.
+RUN_QUERY = "timer=1&seed=1&size=1080x1920&clock=2026-01-05%2010:00:00"
+FIRST_THROW = "checks/first-throw.txt"
+SHARE_AND_REVIEW = "checks/share-and-review.txt"
+SCREENSHOT = "/save/images/screenshot.png"  # where the share button leaves it, in the save folder
+RUN_SECONDS = 120
+READY_FRAME = 150  # the tutorial is up and its ring waits
+
+# The save as IndexedDB holds it: IDBFS keeps each file under its path in the
+# database named after the mount point.
+STORED_BYTES = """new Promise((resolve) => {
+  const open = indexedDB.open('/save');
+  open.onerror = () => resolve(-1);
+  open.onsuccess = () => {
+    const get = open.result.transaction('FILE_DATA').objectStore('FILE_DATA').get('/save/prefs.sqlite3');
+    get.onsuccess = () => resolve(get.result && get.result.contents ? get.result.contents.length : 0);
+    get.onerror = () => resolve(-1);
+  };
+})"""
+
+# Makes the page look hidden (or shown again) to everything that asks, and tells it.
+SET_HIDDEN = """((hidden) => {
+  Object.defineProperty(document, 'hidden', { configurable: true, get: () => hidden });
+  Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => hidden ? 'hidden' : 'visible' });
+  document.dispatchEvent(new Event('visibilitychange'));
+  return true;
+})(%s)"""
+
+
+class Checks:
+    def __init__(self):
+        self.passed = 0
+        self.failed = 0
+
+    def expect(self, condition, what, detail=""):
+        if condition:
+            self.passed += 1
+            print("ok    " + what)
+        else:
+            self.failed += 1
+            print("FAIL  " + what + (": " + str(detail) if detail else ""))
+        return condition
+
+
+def serve_root(page_dir):
+    """The built page and the checks' input scripts, side by side."""
+    root = tempfile.mkdtemp(prefix="ringtoss-web-test-")
+    for name in os.listdir(page_dir):
+        os.symlink(os.path.join(page_dir, name), os.path.join(root, name))
+    os.symlink(os.path.join(REPO, "web", "checks"), os.path.join(root, "checks"))
+    return root
+
+
+def run_scripted(browser, checks, url, label):
+    """Loads `url` and waits for its scripted run to end; its final state."""
+    browser.navigate(url)
+    ended = browser.wait_for("window.ringtoss && ringtoss.page.exitCode !== null", RUN_SECONDS)
+    checks.expect(ended, label + ": the scripted run ends")
+    if not ended:
+        return None
+    checks.expect(browser.evaluate("ringtoss.page.exitCode") == 0, label + ": with exit code 0")
+    return browser.evaluate("ringtoss.state()")
+
+
+def first_throw_and_reload(browser, base, checks):
+    url = base + "index.html?" + RUN_QUERY + "&input=" + FIRST_THROW
+    state = run_scripted(browser, checks, url, "first load")
+    if not state:
+        return
+    checks.expect(browser.evaluate("ringtoss.page.storeBytesAtLoad") == 0, "first load: a fresh profile has no save")
+    checks.expect(state["scene"] == "Tutorial", "first load: the game starts in the tutorial", state["scene"])
+    tutorial = state.get("TutorialManager", {})
+    checks.expect(tutorial.get("SuccessCount") == 1, "first load: the first throw lands", tutorial)
+    checks.expect(state["errors"] == [], "first load: no errors logged", state["errors"])
+    checks.expect(state["player"] is not None, "first load: the player record is saved")
+
+    synced = browser.wait_for("ringtoss.isSaveSynced() && ringtoss.page.syncsDone > 0", 10)
+    checks.expect(synced and browser.evaluate("ringtoss.page.syncError") is None, "the save is synced to IndexedDB")
+    stored = browser.evaluate(STORED_BYTES)
+    checks.expect(stored and stored > 0, "IndexedDB holds the store file", stored)
+
+    browser.evaluate("window.isBeforeReload = true")
+    browser.reload()
+    reloaded = browser.wait_for("!window.isBeforeReload && window.ringtoss && ringtoss.page.exitCode !== null",
+                                RUN_SECONDS)
+    checks.expect(reloaded, "reload: the scripted run ends")
+    if not reloaded:
+        return
+    again = browser.evaluate("ringtoss.state()")
+    at_load = browser.evaluate("ringtoss.page.storeBytesAtLoad")
+    checks.expect(at_load == stored, "reload: the store is read back from IndexedDB", (at_load, stored))
+    checks.expect(again["player"] == state["player"], "reload: the player record is kept",
+                  json.dumps(again["player"]))
+    checks.expect(again["errors"] == [], "reload: no errors logged", again["errors"])
+
+
+def touch(browser, x, y):
+    browser.call("Input.dispatchTouchEvent", session=True, type="touchStart", touchPoints=[{"x": x, "y": y}])
+    browser.call("Input.dispatchTouchEvent", session=True, type="touchEnd", touchPoints=[])
+
+
+def sound_and_hidden_tab(browser, base, checks):
+    browser.navigate(base + "index.html?" + RUN_QUERY)
+    if not checks.expect(browser.wait_for("window.ringtoss && ringtoss.page.firstFrameMs", 60), "the page draws"):
+        return
+    sound = "Module.SDL2.audioContext.state"
+    checks.expect(browser.evaluate(sound) == "suspended", "sound starts suspended", browser.evaluate(sound))
+    touch(browser, 2, 2)  # in the letterbox's bar, where the game has nothing to press
+    unlocked = browser.wait_for(sound + " === 'running' && ringtoss.page.isAudioUnlocked", 5)
+    checks.expect(unlocked, "the first touch unlocks the sound", browser.evaluate(sound))
+
+    def frame():
+        return browser.evaluate("ringtoss.state().frame")
+    browser.evaluate(SET_HIDDEN % "true")
+    paused_at = frame()
+    time.sleep(1.0)
+    checks.expect(frame() == paused_at, "a hidden tab runs no frames", (paused_at, frame()))
+    checks.expect(browser.wait_for(sound + " === 'suspended'", 5), "a hidden tab is silent")
+    browser.evaluate(SET_HIDDEN % "false")
+    resumed = browser.wait_for("ringtoss.state().frame > %d" % (paused_at + 10), 10)
+    checks.expect(resumed, "the game goes on when the tab is shown again")
+    checks.expect(browser.wait_for(sound + " === 'running'", 5), "and so does its sound")
+
+
+def finger_throws_the_ring(browser, base, checks):
+    """The first throw again, by a finger on the canvas: the browser's touch
+    events through SDL and the desktop's pointer path, letterboxed."""
+    browser.call("Emulation.setTouchEmulationEnabled", session=True, enabled=True, maxTouchPoints=5)
+    browser.navigate(base + "index.html?" + RUN_QUERY)
+    if not checks.expect(browser.wait_for("window.ringtoss && ringtoss.page.firstFrameMs", 60), "the page draws"):
+        return
+    browser.wait_for("ringtoss.state().frame > %d" % READY_FRAME, 30)
+    width, height = browser.evaluate("[innerWidth, innerHeight]")
+    scale = min(width / 1080, height / 1920)
+    def on_page(x, y):
+        return {"x": (width - 1080 * scale) / 2 + x * scale, "y": (height - 1920 * scale) / 2 + y * scale}
+    # The scripted throw's swipe, in the few steps the page takes in a quick flick.
+    browser.call("Input.dispatchTouchEvent", session=True, type="touchStart", touchPoints=[on_page(540, 1600)])
+    for y in (1400, 1200, 1000):
+        browser.call("Input.dispatchTouchEvent", session=True, type="touchMove", touchPoints=[on_page(540, y)])
+    browser.call("Input.dispatchTouchEvent", session=True, type="touchEnd", touchPoints=[])
+    landed = browser.wait_for("ringtoss.state().TutorialManager.SuccessCount === 1", 10)
+    checks.expect(landed, "a finger's swipe throws the first ring onto its prize",
+                  browser.evaluate("ringtoss.state().TutorialManager"))
+
+
+# Stands in for the browser's share sheet and new windows, recording what they get.
+RECORD_SERVICES = """
+window.recorded = { shared: [], opened: [], downloaded: [] };
+navigator.canShare = (data) => !!(data && data.files);
+navigator.share = (data) => {
+  const file = data.files[0];
+  return file.arrayBuffer().then((bytes) => {
+    const signature = Array.from(new Uint8Array(bytes.slice(1, 4))).map((c) => String.fromCharCode(c)).join('');
+    recorded.shared.push({ text: data.text, url: data.url, name: file.name, type: file.type, signature: signature });
+  });
+};
+window.open = (url) => { recorded.opened.push(url); return null; };
+HTMLAnchorElement.prototype.click = function () { recorded.downloaded.push(this.download); };
+"""
+
+
+def share_and_review(browser, base, checks):
+    browser.call("Page.addScriptToEvaluateOnNewDocument", session=True, source=RECORD_SERVICES)
+    state = run_scripted(browser, checks, base + "index.html?" + RUN_QUERY + "&scene=Title&input=" + SHARE_AND_REVIEW,
+                         "title")
+    if not state:
+        return
+    shared = browser.evaluate("recorded.shared")
+    checks.expect(len(shared) == 1 and shared[0]["signature"] == "PNG" and shared[0]["url"],
+                  "share: the share sheet gets the screenshot and the link", shared)
+    opened = browser.evaluate("recorded.opened")
+    checks.expect(len(opened) == 1 and opened[0].startswith("http"), "review: the store page opens", opened)
+    # Without a share sheet that takes files, the screenshot is downloaded.
+    browser.evaluate("navigator.canShare = undefined; navigator.share = undefined; true")
+    browser.evaluate("Module.ringtossPage.share('text', 'https://example.com', '%s')" % SCREENSHOT)
+    downloaded = browser.evaluate("recorded.downloaded")
+    checks.expect(downloaded == ["ringtoss.png"], "share: with no share sheet the screenshot downloads", downloaded)
+
+
+def main():
+    page_dir = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(REPO, "build", "web"))
+    checks = Checks()
+    if not os.path.exists(os.path.join(page_dir, "ringtoss.wasm")):
+        print("No page in %s: run make web first" % page_dir)
+        return 2
+    with PageServer(serve_root(page_dir)) as server:
+        for check in (first_throw_and_reload, finger_throws_the_ring, sound_and_hidden_tab, share_and_review):
+            try:
+                with Browser() as browser:
+                    check(browser, server.url, checks)
+                    errors = [text for kind, text in browser.console if kind == "exception"]
+                    checks.expect(not errors, check.__name__ + ": no script errors on the page", errors[:3])
+            except BrowserError as error:
+                checks.expect(False, check.__name__, error)
+    print("web-test: %d passed, %d failed" % (checks.passed, checks.failed))
+    return 0 if checks.failed == 0 else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
