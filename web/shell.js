@@ -93,11 +93,9 @@
     const fetched = url.origin === location.origin
       ? fetch(url).then((r) => (r.ok ? r.text() : Promise.reject(new Error('HTTP ' + r.status))))
       : Promise.reject(new Error('not on this site'));
+    // Unread, the file is missing and the game refuses to start, as the desktop's does.
     fetched.then((text) => FS.writeFile(INPUT_FILE, text))
-      .catch((error) => {
-        console.error('ringtoss: the input script ' + url + ' cannot be read: ' + error.message);
-        FS.writeFile(INPUT_FILE, 'quit\n');
-      })
+      .catch((error) => console.error('ringtoss: the input script ' + url + ' cannot be read: ' + error.message))
       .finally(() => Module.removeRunDependency('ringtoss-input'));
   }
 
@@ -195,7 +193,9 @@
     preRun: [mountSaveFolder, fetchInputScript],
     print: (text) => console.log(text),
     printErr: (text) => console.error(text),
-    setStatus: (text) => { if (page.firstFrameMs === null) setStatus(text ? 'Loading… ' + text.replace(/^Downloading data\.\.\. /, '') : 'Loading…'); },
+    setStatus: (text) => {
+      if (page.firstFrameMs === null && page.exitCode === null) setStatus(text ? 'Loading… ' + text.replace(/^Downloading data\.\.\. /, '') : 'Loading…');
+    },
     onAbort: (what) => setStatus('The game stopped: ' + what),
     ringtossPage: page,
   };

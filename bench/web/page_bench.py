@@ -13,6 +13,7 @@ import statistics
 import sys
 
 REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+sys.dont_write_bytecode = True  # no __pycache__ beside the sources
 sys.path.insert(0, os.path.join(REPO, "scripts", "web"))
 from browser import Browser, PageServer  # noqa: E402
 

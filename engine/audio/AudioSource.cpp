@@ -28,7 +28,7 @@ void AudioSource::Play() {
         return;
     }
     if (main_) AudioSystem::Stop(main_->channel, owner_);
-    main_ = Start(clip_, isLoop_, 1);
+    main_ = StartVoice(clip_, isLoop_, 1);
 }
 
 void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale) {
@@ -37,7 +37,7 @@ void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale
         return;
     }
     ForgetSilentOneShots();
-    if (auto voice = Start(std::move(clip), false, std::max(volumeScale, 0.f))) oneShots_.push_back(std::move(*voice));
+    if (auto voice = StartVoice(std::move(clip), false, std::max(volumeScale, 0.f))) oneShots_.push_back(std::move(*voice));
 }
 
 void AudioSource::Stop() {
@@ -58,7 +58,7 @@ void AudioSource::OnEnable() {
 
 void AudioSource::OnDisable() { Stop(); }
 
-std::optional<AudioSource::Voice> AudioSource::Start(std::shared_ptr<AudioClip> clip, bool isLoop, float volumeScale) {
+std::optional<AudioSource::Voice> AudioSource::StartVoice(std::shared_ptr<AudioClip> clip, bool isLoop, float volumeScale) {
     const int channel = AudioSystem::Play(*clip, isLoop, volume_ * volumeScale, priority_, owner_);
     if (channel < 0) return std::nullopt;
     return Voice{channel, volumeScale, std::move(clip)};

@@ -50,7 +50,7 @@ private:
         float volumeScale;
         std::shared_ptr<AudioClip> clip;  // kept alive while it sounds
     };
-    std::optional<Voice> Start(std::shared_ptr<AudioClip> clip, bool isLoop, float volumeScale);
+    std::optional<Voice> StartVoice(std::shared_ptr<AudioClip> clip, bool isLoop, float volumeScale);
     bool IsSounding(const Voice& voice) const;
     void ForgetSilentOneShots();
 

@@ -82,17 +82,24 @@ class Browser:
             stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(to_chrome_r)
         os.close(from_chrome_w)
+        try:
+            self._attach_to_page()
+        except (BrowserError, OSError, StopIteration) as error:
+            self.__exit__(None, None, None)
+            raise BrowserError("Chromium did not start: %s" % error) from error
+        return self
+
+    def _attach_to_page(self):
         targets = self.call("Target.getTargets")["targetInfos"]
         page = next(t for t in targets if t["type"] == "page")
         self.session = self.call("Target.attachToTarget", targetId=page["targetId"], flatten=True)["sessionId"]
         for domain in ("Page", "Runtime"):
             self.call(domain + ".enable", session=True)
-        return self
 
     def __exit__(self, *exc):
         try:
             self.call("Browser.close", timeout=5)
-        except BrowserError:
+        except (BrowserError, OSError):
             pass
         try:
             self.process.wait(timeout=10)

@@ -10,10 +10,12 @@ Ends with the line "N passed, N failed"; exits 1 when a check failed.
 """
 import json
 import os
+import shutil
 import sys
 import tempfile
 import time
 
+sys.dont_write_bytecode = True  # no __pycache__ beside the sources
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from browser import Browser, BrowserError, PageServer  # noqa: E402
 
@@ -198,14 +200,31 @@ def share_and_review(browser, base, checks):
     checks.expect(downloaded == ["ringtoss.png"], "share: with no share sheet the screenshot downloads", downloaded)
 
 
+def bad_queries_are_refused(browser, base, checks):
+    """What a link can put in the query: an input script from another site
+    is never fetched, and a bad option stops the game with a word on the page."""
+    cases = [("input=http://127.0.0.2:9/first-throw.txt", "an input script from another site is refused"),
+             ("seed=-1", "a bad option is refused")]
+    for query, what in cases:
+        browser.navigate(base + "index.html?timer=1&" + query)
+        ended = browser.wait_for("window.ringtoss && ringtoss.page.exitCode !== null", 30)
+        checks.expect(ended and browser.evaluate("ringtoss.page.exitCode") == 2 and
+                      browser.evaluate("ringtoss.page.firstFrameMs") is None, what + ": the game does not start")
+        status = browser.evaluate("document.getElementById('status').textContent")
+        checks.expect("could not start" in status, what + ": the page says so", status)
+
+
 def main():
     page_dir = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(REPO, "build", "web"))
     checks = Checks()
     if not os.path.exists(os.path.join(page_dir, "ringtoss.wasm")):
         print("No page in %s: run make web first" % page_dir)
         return 2
-    with PageServer(serve_root(page_dir)) as server:
-        for check in (first_throw_and_reload, finger_throws_the_ring, sound_and_hidden_tab, share_and_review):
+    root = serve_root(page_dir)
+    with PageServer(root) as server:
+        checks_in_order = (first_throw_and_reload, finger_throws_the_ring, sound_and_hidden_tab, share_and_review,
+                           bad_queries_are_refused)
+        for check in checks_in_order:
             try:
                 with Browser() as browser:
                     check(browser, server.url, checks)
@@ -213,6 +232,7 @@ def main():
                     checks.expect(not errors, check.__name__ + ": no script errors on the page", errors[:3])
             except BrowserError as error:
                 checks.expect(False, check.__name__, error)
+    shutil.rmtree(root)  # the links only
     print("web-test: %d passed, %d failed" % (checks.passed, checks.failed))
     return 0 if checks.failed == 0 else 1
 
