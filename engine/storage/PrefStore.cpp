@@ -88,6 +88,8 @@ bool PrefStore::Open() {
 PrefStore::OpenResult PrefStore::OpenAndCheck() {
     if (!Open()) return OpenResult::Unavailable;
     const bool ready = Exec("PRAGMA journal_mode=WAL") && Exec("PRAGMA synchronous=FULL") &&
+                       // A short log keeps each commit's flush small.
+                       Exec("PRAGMA wal_autocheckpoint=64") &&
                        Exec("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value TEXT NOT NULL)");
     if (!ready) return Classify(sqlite3_errcode(db_));
     Statement check(db_, "PRAGMA quick_check");
@@ -133,7 +135,10 @@ void PrefStore::MoveAsideAndRecreate(const std::string& reason) {
     std::error_code ec;
     const bool exists = std::filesystem::exists(file_, ec);
     if (exists) {
-        const auto aside = directory_ / (std::string(kFileName) + ".broken-" + TimeStamp());
+        // Never replace an earlier broken store moved aside in the same second.
+        auto aside = directory_ / (std::string(kFileName) + ".broken-" + TimeStamp());
+        for (int n = 2; std::filesystem::exists(aside, ec); ++n)
+            aside = directory_ / (std::string(kFileName) + ".broken-" + TimeStamp() + "-" + std::to_string(n));
         std::filesystem::rename(file_, aside, ec);
         for (const char* suffix : {"-wal", "-shm"}) {
             std::error_code ignored;
