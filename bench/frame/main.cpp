@@ -13,6 +13,7 @@
 
 #include "EngineField.h"
 #include "Field.h"
+#include "BenchArguments.h"
 #include "PlainFrame.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Random.h"
@@ -31,12 +32,6 @@ double ThreadMilliseconds() {
     return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
 }
 
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
 // Times `frames` frames of each drawing, in alternating rounds so both see the same machine.
 std::vector<std::vector<double>> TimeAlternately(int frames, const std::vector<std::function<void()>>& draws) {
     std::vector<std::vector<double>> times(draws.size());
@@ -52,32 +47,10 @@ std::vector<std::vector<double>> TimeAlternately(int frames, const std::vector<s
     return times;
 }
 
-struct Arguments {
-    int frames = 300;
-    std::string png;
-    std::filesystem::path assets;
-};
-
-Arguments Parse(int argc, char** argv) {
-    Arguments arguments;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--frames" && i + 1 < argc)
-            arguments.frames = std::max(kFramesPerRound, std::atoi(argv[++i]));
-        else if (arg == "--png" && i + 1 < argc)
-            arguments.png = argv[++i];
-        else
-            arguments.assets = arg;
-    }
-    if (arguments.assets.empty()) arguments.assets = Engine::Assets::FindRoot(argv[0]);
-    if (arguments.assets.empty()) arguments.assets = RINGTOSS_ASSETS_DIR;
-    return arguments;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    const Arguments arguments = Parse(argc, argv);
+    const BenchArguments arguments = ParseBenchArguments(argc, argv, kFramesPerRound);
     Engine::Assets::SetRoot(arguments.assets);
     Engine::Screen::SetSize(FrameBench::kScreenWidth, FrameBench::kScreenHeight);
     Engine::Random::Seed(20240);

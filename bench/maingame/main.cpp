@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchArguments.h"
 #include "PlainFrame.h"
 #include "PlainTurns.h"
 #include "SceneSnapshot.h"
@@ -45,34 +46,6 @@ double ThreadMilliseconds() {
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
-struct Arguments {
-    int frames = 300;
-    std::string png;  // where to save the last level 12 frame
-    std::filesystem::path assets;
-};
-
-Arguments Parse(int argc, char** argv) {
-    Arguments arguments;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--frames" && i + 1 < argc)
-            arguments.frames = std::max(kFramesPerRound, std::atoi(argv[++i]));
-        else if (arg == "--png" && i + 1 < argc)
-            arguments.png = argv[++i];
-        else
-            arguments.assets = arg;
-    }
-    if (arguments.assets.empty()) arguments.assets = Engine::Assets::FindRoot(argv[0]);
-    if (arguments.assets.empty()) arguments.assets = RINGTOSS_ASSETS_DIR;
-    return arguments;
 }
 
 // The boot scene with its persistent managers, then the main game, as the app starts it.
@@ -157,7 +130,7 @@ int CountIf(const std::vector<Engine::Ref<MainGame::Prize>>& prizes, bool (*test
 }  // namespace
 
 int main(int argc, char** argv) {
-    const Arguments arguments = Parse(argc, argv);
+    const BenchArguments arguments = ParseBenchArguments(argc, argv, kFramesPerRound);
     Engine::Assets::SetRoot(arguments.assets);
     Engine::Screen::SetSize(FrameBench::kScreenWidth, FrameBench::kScreenHeight);
     Engine::Random::Seed(20240);
