@@ -26,12 +26,12 @@ PlainFrame::PlainFrame(const Field& field, const std::vector<Engine::ParticlePie
         const auto& texture = placed.sprite->texture;
         const SDL_FPoint centre = Pixel(placed.position);
         const float w = static_cast<float>(texture->Width()), h = static_cast<float>(texture->Height());
-        copies_.push_back({Upload(texture->Surface()), {centre.x - w / 2, centre.y - h / 2, w, h}});
+        copies_.push_back({Upload(texture->Pixels()), {centre.x - w / 2, centre.y - h / 2, w, h}});
     }
     TTF_Init();
     for (const Text& text : field.labels) AddLabel(text);
     AddLives(field);
-    for (const auto& piece : field.confetti) confettiTextures_.push_back(Upload(piece->texture->Surface()));
+    for (const auto& piece : field.confetti) confettiTextures_.push_back(Upload(piece->texture->Pixels()));
 }
 
 PlainFrame::~PlainFrame() {
@@ -74,8 +74,8 @@ void PlainFrame::AddLabel(const Text& text) {
 
 // A row of ring icons from the left of the row, centred in its height.
 void PlainFrame::AddLives(const Field& field) {
-    SDL_Texture* bottom = Upload(field.lifeBottom->texture->Surface());
-    SDL_Texture* top = Upload(field.lifeTop->texture->Surface());
+    SDL_Texture* bottom = Upload(field.lifeBottom->texture->Pixels());
+    SDL_Texture* top = Upload(field.lifeTop->texture->Pixels());
     const Engine::Rect& row = field.livesRow;
     const float y = kScreenHeight - (row.y + row.height) + (row.height - field.lifeSize.y) / 2;
     for (int i = 0; i < field.lives; ++i) {

@@ -10,7 +10,7 @@ PlainTurns::PlainTurns(const std::vector<TurnedSprite>& turned) {
     target_ = SDL_CreateRGBSurfaceWithFormat(0, kScreenWidth, kScreenHeight, 32, SDL_PIXELFORMAT_RGBA32);
     renderer_ = SDL_CreateSoftwareRenderer(target_);
     for (const TurnedSprite& sprite : turned) {
-        SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, sprite.sprite->texture->Surface());
+        SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, sprite.sprite->texture->Pixels());
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
         const float w = sprite.sprite->region.width, h = sprite.sprite->region.height;

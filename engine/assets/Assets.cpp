@@ -3,8 +3,12 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 
 #include "engine/assets/Sprite.h"
@@ -65,6 +69,42 @@ std::shared_ptr<const nlohmann::json> Assets::LoadJson(const std::string& path) 
     });
 }
 
+namespace {
+// A picture as RGBA pixels, or null with the reason logged.
+SDL_Surface* ReadRgba(const std::string& path, const std::filesystem::path& file) {
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    if (!loaded) {
+        Log::Error("Asset \"" + path + "\" cannot be read: " + IMG_GetError());
+        return nullptr;
+    }
+    if (loaded->format->format == SDL_PIXELFORMAT_RGBA32) return loaded;  // most PNGs: no second copy
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) Log::Error("Asset \"" + path + "\" cannot be converted: " + SDL_GetError());
+    return rgba;
+}
+
+// The size a PNG file declares in its header, without decoding it.
+std::optional<std::pair<int, int>> PngSize(const std::filesystem::path& file) {
+    static constexpr unsigned char kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    static constexpr int kLargest = 16384;
+    unsigned char header[24];
+    std::ifstream in(file, std::ios::binary);
+    if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return std::nullopt;
+    if (!std::equal(std::begin(kSignature), std::end(kSignature), header) || std::memcmp(header + 12, "IHDR", 4) != 0)
+        return std::nullopt;
+    auto word = [&](int at) {
+        return (std::uint32_t{header[at]} << 24) | (std::uint32_t{header[at + 1]} << 16) |
+               (std::uint32_t{header[at + 2]} << 8) | header[at + 3];
+    };
+    const std::uint32_t width = word(16), height = word(20);
+    if (width < 1 || height < 1 || width > kLargest || height > kLargest) return std::nullopt;
+    return std::pair{static_cast<int>(width), static_cast<int>(height)};
+}
+}  // namespace
+
+// A PNG is decoded when it is first drawn; anything else (or a PNG whose
+// header is unreadable) is decoded now, so a broken file is reported now.
 std::shared_ptr<Texture> Assets::LoadTexture(const std::string& path) {
     return Cached<Texture>(path, [&]() -> std::shared_ptr<Texture> {
         const auto file = Resolve(path, {".png"});
@@ -72,18 +112,13 @@ std::shared_ptr<Texture> Assets::LoadTexture(const std::string& path) {
             Log::Error("Asset \"" + path + "\" not found: no " + path + ".png under " + gRoot.string());
             return nullptr;
         }
-        SDL_Surface* loaded = IMG_Load(file.c_str());
-        if (!loaded) {
-            Log::Error("Asset \"" + path + "\" cannot be read: " + IMG_GetError());
-            return nullptr;
-        }
-        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(loaded);
-        if (!rgba) {
-            Log::Error("Asset \"" + path + "\" cannot be converted: " + SDL_GetError());
-            return nullptr;
-        }
-        return std::make_shared<Texture>(rgba, path);
+        auto read = [path, file] { return ReadRgba(path, file); };
+        if (const auto size = PngSize(file)) return std::make_shared<Texture>(size->first, size->second, path, read);
+        SDL_Surface* rgba = read();
+        if (!rgba) return nullptr;
+        auto texture = std::make_shared<Texture>(rgba->w, rgba->h, path, read);
+        SDL_FreeSurface(rgba);
+        return texture;
     });
 }
 
@@ -131,55 +166,5 @@ void Assets::ReleaseUnused() {
 
 void Assets::ReleaseAll() { Cache().clear(); }
 std::size_t Assets::CachedCount() { return Cache().size(); }
-
-Texture::Texture(SDL_Surface* surface, std::string path)
-    : surface_(surface), width_(surface ? surface->w : 0), height_(surface ? surface->h : 0), path_(std::move(path)) {}
-
-namespace {
-std::vector<Texture*>& LiveTextures() {
-    static std::vector<Texture*> live;
-    return live;
-}
-}  // namespace
-
-Texture::~Texture() {
-    if (gpu_) {
-        SDL_DestroyTexture(gpu_);
-        std::erase(LiveTextures(), this);
-    }
-    SDL_FreeSurface(surface_);
-}
-
-SDL_Texture* Texture::ForRenderer(SDL_Renderer* renderer) {
-    if (gpu_ && owner_ == renderer) return gpu_;
-    if (gpu_) {
-        SDL_DestroyTexture(gpu_);
-        std::erase(LiveTextures(), this);
-    }
-    gpu_ = SDL_CreateTextureFromSurface(renderer, surface_);
-    owner_ = renderer;
-    if (gpu_) {
-        SDL_SetTextureBlendMode(gpu_, SDL_BLENDMODE_BLEND);
-        LiveTextures().push_back(this);
-    } else {
-        Log::Error("Texture \"" + path_ + "\" cannot be uploaded: " + SDL_GetError());
-    }
-    return gpu_;
-}
-
-void Texture::ForgetRenderer(SDL_Renderer* renderer) {
-    auto& live = LiveTextures();
-    for (auto it = live.begin(); it != live.end();) {
-        Texture* texture = *it;
-        if (texture->owner_ == renderer) {
-            SDL_DestroyTexture(texture->gpu_);
-            texture->gpu_ = nullptr;
-            texture->owner_ = nullptr;
-            it = live.erase(it);
-        } else {
-            ++it;
-        }
-    }
-}
 
 }  // namespace Engine

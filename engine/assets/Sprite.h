@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -10,29 +11,47 @@ struct SDL_Renderer;
 
 namespace Engine {
 
-// Pixels in memory (RGBA), turned into a renderer texture on first draw.
+// Pixels (RGBA), turned into a renderer texture on first draw. A texture
+// that can read its pixels (again) reads them only when they are needed and
+// lets them go once the renderer holds its copy, so a picture is never kept
+// twice and one never drawn costs nothing but its size.
 class Texture {
 public:
-    Texture(SDL_Surface* surface, std::string path);  // takes ownership
+    using Reader = std::function<SDL_Surface*()>;  // fresh RGBA pixels, or null
+    explicit Texture(SDL_Surface* surface, std::string path = {});  // takes ownership, keeps them
+    Texture(int width, int height, std::string path, Reader read);  // read on demand
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
     int Width() const { return width_; }
     int Height() const { return height_; }
-    SDL_Surface* Surface() const { return surface_; }
     const std::string& Path() const { return path_; }
 
-    // The renderer's copy of the pixels, created once per renderer.
-    SDL_Texture* ForRenderer(SDL_Renderer* renderer);
+    // The pixels in memory, read if they are not (null when that fails:
+    // logged once, and the texture draws nothing from then on).
+    SDL_Surface* Pixels();
+    bool HoldsPixels() const { return surface_ != nullptr; }
+
+    // The renderer's copy of the pixels, made once per renderer and detail:
+    // a detail of 1/2 or 1/4 keeps a copy halved once or twice, for an output
+    // that shows the picture at most that large.
+    SDL_Texture* ForRenderer(SDL_Renderer* renderer, float detail = 1.f);
+    // `region` of this texture's own pixels in the pixels of the renderer's copy.
+    Rect InUploadedPixels(const Rect& region) const;
     // Called by a renderer that is going away: its textures die with it.
     static void ForgetRenderer(SDL_Renderer* renderer);
 
 private:
+    void DropUpload();
+
     SDL_Surface* surface_ = nullptr;
+    Reader read_;
     SDL_Texture* gpu_ = nullptr;
     SDL_Renderer* owner_ = nullptr;
+    float detail_ = 1.f;
     int width_ = 0, height_ = 0;
+    int uploadedWidth_ = 0, uploadedHeight_ = 0;
     std::string path_;
 };
 

@@ -2,7 +2,10 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
+
+#include "engine/assets/Sprite.h"
 
 namespace Engine {
 namespace {
@@ -41,17 +44,28 @@ void SetTint(SDL_Texture* texture, Color tint) {
 
 unsigned char ToByte(float channel) { return static_cast<unsigned char>(std::lround(Clamp01(channel) * 255.f)); }
 
-Painter::Painter(SDL_Renderer* renderer, Affine2D screenToOutput)
+Painter::Painter(SDL_Renderer* renderer, Affine2D screenToOutput, float textureDetail)
     : renderer_(renderer),
       screenToOutput_(screenToOutput),
-      outputScale_(std::sqrt(std::fabs(screenToOutput.a * screenToOutput.d - screenToOutput.b * screenToOutput.c))) {}
+      outputScale_(std::sqrt(std::fabs(screenToOutput.a * screenToOutput.d - screenToOutput.b * screenToOutput.c))),
+      textureDetail_(std::clamp(textureDetail, 0.25f, 1.f)) {}
+
+SDL_Texture* Painter::Upload(Texture& texture) const { return texture.ForRenderer(renderer_, TextureDetail()); }
+
+bool Painter::DrawTexture(Texture& texture, const Rect& region, const Affine2D& toScreen, const Rect& local,
+                          Color tint) const {
+    SDL_Texture* uploaded = Upload(texture);
+    if (!uploaded) return false;
+    DrawTexture(uploaded, texture.InUploadedPixels(region), toScreen, local, tint);
+    return true;
+}
 
 void Painter::DrawTexture(SDL_Texture* texture, const Rect& source, const Affine2D& toScreen, const Rect& local,
                           Color tint) const {
     if (!texture || ToByte(tint.a) == 0 || source.width <= 0 || source.height <= 0) return;
     const OutputQuad q = ToOutput(screenToOutput_ * toScreen, local);
-    const SDL_Rect src{static_cast<int>(source.x), static_cast<int>(source.y), static_cast<int>(source.width),
-                       static_cast<int>(source.height)};
+    const SDL_Rect src{static_cast<int>(std::lround(source.x)), static_cast<int>(std::lround(source.y)),
+                       static_cast<int>(std::lround(source.width)), static_cast<int>(std::lround(source.height))};
     SetTint(texture, tint);
     if (IsAxisAligned(q)) {
         SDL_FRect dst{q.right.x < 0 ? q.topLeft.x + q.right.x : q.topLeft.x,

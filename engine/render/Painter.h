@@ -10,17 +10,31 @@ struct SDL_Vertex;
 
 namespace Engine {
 
+class Texture;
+
 // Draws into the frame in game screen pixels (y down from the top left) and
 // maps them onto the output: the whole surface headless, the letterboxed
 // content area of a window. Shapes are given as a rectangle in a local space
 // with y up and the map that takes that space to the screen.
 class Painter {
 public:
-    Painter(SDL_Renderer* renderer, Affine2D screenToOutput);
+    // `textureDetail`: output pixels per pixel of the art (1 when it is shown
+    // at its own size or larger).
+    Painter(SDL_Renderer* renderer, Affine2D screenToOutput, float textureDetail = 1.f);
 
     SDL_Renderer* Sdl() const { return renderer_; }
     // Output pixels per screen pixel: text is rasterised at this density.
     float OutputScale() const { return outputScale_; }
+    // Textures are kept at the detail the output shows them at: art shown at
+    // half its size or less needs half its pixels (a quarter at most).
+    float TextureDetail() const { return textureDetail_; }
+    // The renderer's copy of `texture` at that detail; null when it cannot be made.
+    SDL_Texture* Upload(Texture& texture) const;
+
+    // `region` in the texture's own pixels (y down) stretched over `local`;
+    // false when the texture cannot be drawn.
+    bool DrawTexture(Texture& texture, const Rect& region, const Affine2D& toScreen, const Rect& local,
+                     Color tint) const;
 
     // `source` in texture pixels (y down) stretched over `local`.
     void DrawTexture(SDL_Texture* texture, const Rect& source, const Affine2D& toScreen, const Rect& local,
@@ -34,6 +48,7 @@ private:
     SDL_Renderer* renderer_;
     Affine2D screenToOutput_;
     float outputScale_;
+    float textureDetail_;
 };
 
 // 0..1 colour channels as SDL's bytes.

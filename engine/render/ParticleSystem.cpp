@@ -123,7 +123,7 @@ void ParticleSystem::Draw(FrameContext& frame) const {
         SDL_Texture* texture = nullptr;
         Rect uv{0, 0, 0, 0};
         if (sprite) {
-            if (!sprite->texture || !(texture = sprite->texture->ForRenderer(frame.painter.Sdl()))) continue;
+            if (!sprite->texture || !(texture = frame.painter.Upload(*sprite->texture))) continue;
             const float w = static_cast<float>(sprite->texture->Width()), h = static_cast<float>(sprite->texture->Height());
             uv = {sprite->region.x / w, sprite->region.y / h, sprite->region.width / w, sprite->region.height / h};
         }

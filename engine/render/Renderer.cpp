@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/assets/Sprite.h"
@@ -27,9 +28,13 @@ Vector2 ScreenSize() { return {static_cast<float>(Screen::Width()), static_cast<
 // Pictures drawn at another size (a window's scale, a swelling label) are
 // filtered, headless captures included. Applies to textures made from now on.
 void UseSmoothScaling() { SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear"); }
+// Output pixels per pixel of the art, which is drawn for the canvases'
+// reference screen (and the world at 100 pixels per unit on it).
+float ArtScale(const Rect& contentArea) {
+    const Vector2 reference = Canvas::kReferenceResolution;
+    return std::min(contentArea.width / reference.x, contentArea.height / reference.y);
+}
 }  // namespace
-
-void SurfaceDeleter::operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
 
 Renderer::Renderer() {
     UseSmoothScaling();
@@ -149,7 +154,8 @@ void Renderer::DrawFrame() {
         SDL_RenderClear(sdl_);
     }
 
-    const Painter painter(sdl_, {area.width / ScreenSize().x, 0, 0, area.height / ScreenSize().y, area.x, area.y});
+    const Painter painter(sdl_, {area.width / ScreenSize().x, 0, 0, area.height / ScreenSize().y, area.x, area.y},
+                          ArtScale(area));
     FrameContext frame{painter, *text_, *sweep_, camera, camera ? camera->WorldToScreen() : Affine2D{}};
     if (camera) {
         WorldRenderer::CollectInDrawOrder(worldOrder_);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/Surface.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Affine2D.h"
 #include "engine/ui/UiTree.h"
@@ -18,11 +19,6 @@ class SweepEffect;
 class TextCache;
 class WorldRenderer;
 struct FrameContext;
-
-struct SurfaceDeleter {
-    void operator()(SDL_Surface* surface) const;
-};
-using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 // Draws a frame: the main camera's background, the world renderers by
 // sorting order, then the canvases by sorting order. Headless it draws with

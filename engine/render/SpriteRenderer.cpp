@@ -44,11 +44,9 @@ Rect SpriteRenderer::LocalBounds() const {
 
 void SpriteRenderer::Draw(FrameContext& frame) const {
     if (!sprite_ || !sprite_->texture) return;
-    SDL_Texture* texture = sprite_->texture->ForRenderer(frame.painter.Sdl());
-    if (!texture) return;
     const Affine2D toScreen = ObjectToScreen(frame) * Affine2D::Scale({flipX_ ? -1.f : 1.f, flipY_ ? -1.f : 1.f});
     const Rect local = LocalBounds();
-    frame.painter.DrawTexture(texture, sprite_->region, toScreen, local, color_);
+    if (!frame.painter.DrawTexture(*sprite_->texture, sprite_->region, toScreen, local, color_)) return;
     if (material_ == SpriteMaterial::Sweep)
         frame.sweep.Draw(frame.painter, *sprite_, toScreen, local, GetFloat(kEffectPos), color_.a);
 }

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/assets/Sprite.h"
+#include "engine/assets/Surface.h"
 #include "engine/render/Painter.h"
 
 namespace Engine {
@@ -68,11 +69,12 @@ void SweepEffect::Forget(std::map<Key, Band>::iterator band) {
     bands_.erase(band);
 }
 
-SweepEffect::Band& SweepEffect::BandOf(const Sprite& sprite) {
+SweepEffect::Band& SweepEffect::BandOf(const Sprite& sprite, int halvings) {
     const Key key{sprite.texture.get(), sprite.region.x, sprite.region.y, sprite.region.width, sprite.region.height};
     auto it = bands_.find(key);
-    if (it != bands_.end() && it->second.texture.lock() == sprite.texture) return it->second;
-    if (it != bands_.end()) Forget(it);  // a new texture at a freed one's address
+    const bool isCurrent = it != bands_.end() && it->second.texture.lock() == sprite.texture;
+    if (isCurrent && it->second.halvings == halvings) return it->second;
+    if (it != bands_.end()) Forget(it);  // a new texture at a freed one's address, or a new detail
     for (auto stale = bands_.begin(); stale != bands_.end();) {
         if (stale->second.texture.expired())
             Forget(stale++);
@@ -81,6 +83,7 @@ SweepEffect::Band& SweepEffect::BandOf(const Sprite& sprite) {
     }
     Band& band = bands_[key];
     band.texture = sprite.texture;
+    band.halvings = halvings;
     band.places.resize(kPlaces);
     band.isMade.resize(kPlaces, false);
     return band;
@@ -91,20 +94,26 @@ const SweepEffect::Picture& SweepEffect::PictureAt(Band& band, const Sprite& spr
     if (band.isMade[place]) return picture;
     band.isMade[place] = true;
     SDL_Rect crop{};
-    SDL_Surface* light = sprite.texture->Surface() ? LightAt(sprite.texture->Surface(), sprite.region, CentreOfPlace(place), crop)
-                                                   : nullptr;
+    SDL_Surface* pixels = sprite.texture->Pixels();
+    SDL_Surface* light = pixels ? LightAt(pixels, sprite.region, CentreOfPlace(place), crop) : nullptr;
     if (!light) return picture;
-    SDL_Surface* cropped = SDL_CreateRGBSurfaceWithFormat(0, crop.w, crop.h, 32, SDL_PIXELFORMAT_RGBA32);
-    if (cropped) {
-        SDL_SetSurfaceBlendMode(light, SDL_BLENDMODE_NONE);
-        SDL_BlitSurface(light, &crop, cropped, nullptr);
-        picture.texture = SDL_CreateTextureFromSurface(renderer_, cropped);
-        if (picture.texture) SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
-        picture.crop = {float(crop.x), float(crop.y), float(crop.w), float(crop.h)};
-        SDL_FreeSurface(cropped);
-    }
+    MakePicture(light, crop, band.halvings, picture);
     SDL_FreeSurface(light);
     return picture;
+}
+
+void SweepEffect::MakePicture(SDL_Surface* light, SDL_Rect crop, int halvings, Picture& picture) const {
+    SurfacePtr cropped(SDL_CreateRGBSurfaceWithFormat(0, crop.w, crop.h, 32, SDL_PIXELFORMAT_RGBA32));
+    if (!cropped) return;
+    SDL_SetSurfaceBlendMode(light, SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(light, &crop, cropped.get(), nullptr);
+    for (int i = 0; i < halvings && cropped; ++i) cropped = HalveRgba(cropped.get());
+    if (!cropped) return;
+    picture.texture = SDL_CreateTextureFromSurface(renderer_, cropped.get());
+    if (picture.texture) SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
+    picture.crop = {float(crop.x), float(crop.y), float(crop.w), float(crop.h)};
+    picture.width = static_cast<float>(cropped->w);
+    picture.height = static_cast<float>(cropped->h);
 }
 
 void SweepEffect::Draw(const Painter& painter, const Sprite& sprite, const Affine2D& toScreen, const Rect& local,
@@ -112,7 +121,7 @@ void SweepEffect::Draw(const Painter& painter, const Sprite& sprite, const Affin
     const float centre = BandCentre(position);
     if (centre + kHalfWidth <= 0 || centre - kHalfWidth >= 1 || alpha <= 0 || !sprite.texture) return;
     if (sprite.region.width < 1 || sprite.region.height < 1 || local.width <= 0 || local.height <= 0) return;
-    Band& band = BandOf(sprite);
+    Band& band = BandOf(sprite, HalvingsFor(painter.TextureDetail()));
     const float place = (centre + kHalfWidth) / (1.f + 2 * kHalfWidth) * (kPlaces - 1);
     const Picture& picture = PictureAt(band, sprite, std::clamp(static_cast<int>(std::lround(place)), 0, kPlaces - 1));
     if (!picture.texture) return;
@@ -120,7 +129,7 @@ void SweepEffect::Draw(const Painter& painter, const Sprite& sprite, const Affin
     const Rect lit{local.x + picture.crop.x * scaleX,
                    local.y + (sprite.region.height - picture.crop.y - picture.crop.height) * scaleY,
                    picture.crop.width * scaleX, picture.crop.height * scaleY};
-    painter.DrawTexture(picture.texture, {0, 0, picture.crop.width, picture.crop.height}, toScreen, lit,
+    painter.DrawTexture(picture.texture, {0, 0, picture.width, picture.height}, toScreen, lit,
                         {1, 1, 1, alpha});
 }
 

@@ -7,7 +7,9 @@
 #include "engine/core/Math.h"
 #include "engine/render/Affine2D.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace Engine {
@@ -46,16 +48,19 @@ private:
     struct Picture {
         SDL_Texture* texture = nullptr;  // none: the band lights nothing there
         Rect crop;                       // in the sprite's region, texture pixels, y down
+        float width = 0, height = 0;     // of the picture, halved at a lower detail
     };
     struct Band {
         std::weak_ptr<Texture> texture;
+        int halvings = 0;
         std::vector<Picture> places;
         std::vector<bool> isMade;
     };
     using Key = std::tuple<const Texture*, float, float, float, float>;
 
-    Band& BandOf(const Sprite& sprite);
+    Band& BandOf(const Sprite& sprite, int halvings);
     const Picture& PictureAt(Band& band, const Sprite& sprite, int place);
+    void MakePicture(SDL_Surface* light, SDL_Rect crop, int halvings, Picture& picture) const;
     void Forget(std::map<Key, Band>::iterator band);
 
     SDL_Renderer* renderer_;

@@ -60,14 +60,13 @@ void Image::Draw(FrameContext& frame, const UiNode& node) const {
         return;
     }
     if (!sprite_->texture) return;
-    if (SDL_Texture* texture = sprite_->texture->ForRenderer(frame.painter.Sdl()))
-        frame.painter.DrawTexture(texture, sprite_->region, node.toScreen, drawn, color);
+    frame.painter.DrawTexture(*sprite_->texture, sprite_->region, node.toScreen, drawn, color);
 }
 
 void Image::DrawRadial(FrameContext& frame, const UiNode& node, const Rect& drawn) const {
     const Color color = DrawColor(node);
     if (fillAmount_ <= 0 || ToByte(color.a) == 0 || drawn.width <= 0 || drawn.height <= 0) return;
-    SDL_Texture* texture = sprite_ && sprite_->texture ? sprite_->texture->ForRenderer(frame.painter.Sdl()) : nullptr;
+    SDL_Texture* texture = sprite_ && sprite_->texture ? frame.painter.Upload(*sprite_->texture) : nullptr;
     if (sprite_ && !texture) return;
     Rect uv{0, 0, 0, 0};
     if (texture) {

@@ -138,7 +138,7 @@ TEST_F(RenderTest, SpritesFollowTheirObjectsRotationScaleAndFlips) {
     // Left half red, right half green.
     auto sprite = SolidSprite(200, 100, kRed);
     SDL_Rect right{100, 0, 100, 100};
-    SDL_FillRect(sprite->texture->Surface(), &right, SDL_MapRGBA(sprite->texture->Surface()->format, 0, 255, 0, 255));
+    SDL_FillRect(sprite->texture->Pixels(), &right, SDL_MapRGBA(sprite->texture->Pixels()->format, 0, 255, 0, 255));
     auto& renderer2d = Create("Card").AddComponent<SpriteRenderer>();  // pixels 440..640 x 910..1010
     renderer2d.SetSprite(sprite);
     Transform& transform = renderer2d.GetTransform();
@@ -181,7 +181,7 @@ TEST_F(RenderTest, TheSweepAddsABandOfLightInsideTheSpritesShape) {
     // Grey on the left half, transparent on the right.
     auto sprite = SolidSprite(200, 200, {100, 100, 100, 255});
     SDL_Rect clear{100, 0, 100, 200};
-    SDL_FillRect(sprite->texture->Surface(), &clear, 0);
+    SDL_FillRect(sprite->texture->Pixels(), &clear, 0);
     auto& prize = Create("Prize").AddComponent<SpriteRenderer>();  // pixels 440..640 x 860..1060
     prize.SetSprite(sprite);
     prize.SetMaterial(SpriteMaterial::Sweep);

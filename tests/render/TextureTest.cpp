@@ -1,0 +1,208 @@
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "RenderFixture.h"
+#include "engine/assets/Surface.h"
+#include "engine/core/Log.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
+
+using namespace Engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr SDL_Color kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kClear{0, 0, 0, 0};
+
+SurfacePtr Rgba(int width, int height) {
+    return SurfacePtr(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+}
+
+void Fill(SDL_Surface* surface, SDL_Rect rect, SDL_Color color) {
+    SDL_FillRect(surface, &rect, SDL_MapRGBA(surface->format, color.r, color.g, color.b, color.a));
+}
+
+bool Same(SDL_Color a, SDL_Color b, int tolerance = 0) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance &&
+           std::abs(a.a - b.a) <= tolerance;
+}
+
+TEST(HalveRgbaTest, EachPixelIsItsBlocksMeanWeightedByAlpha) {
+    struct Case {
+        const char* what;
+        SDL_Color block[4];  // top left, top right, bottom left, bottom right
+        SDL_Color expected;
+    };
+    const Case cases[] = {
+        {"one colour", {kRed, kRed, kRed, kRed}, kRed},
+        {"two colours", {kRed, kGreen, kRed, kGreen}, {128, 128, 0, 255}},
+        {"an edge beside transparent black keeps its colour", {kRed, kClear, kClear, kClear}, {255, 0, 0, 64}},
+        {"all transparent", {kClear, kClear, kClear, kClear}, kClear},
+        {"half-transparent green over opaque red", {{0, 255, 0, 128}, kRed, kRed, kRed}, {218, 37, 0, 223}},
+    };
+    for (const Case& c : cases) {
+        SurfacePtr source = Rgba(2, 2);
+        for (int i = 0; i < 4; ++i) Fill(source.get(), {i % 2, i / 2, 1, 1}, c.block[i]);
+        const SurfacePtr halved = HalveRgba(source.get());
+        ASSERT_TRUE(halved) << c.what;
+        ASSERT_EQ(halved->w, 1);
+        const SDL_Color got = PixelAt(halved.get(), 0, 0);
+        EXPECT_TRUE(Same(got, c.expected, 1)) << c.what << ": " << Describe(got) << " alpha " << int(got.a);
+    }
+}
+
+TEST(HalveRgbaTest, OddSizesRoundUpAndOtherFormatsAreRefused) {
+    SurfacePtr odd = Rgba(5, 3);
+    Fill(odd.get(), {0, 0, 5, 3}, kRed);
+    Fill(odd.get(), {4, 0, 1, 3}, kGreen);  // the last column stands alone in its blocks
+    const SurfacePtr halved = HalveRgba(odd.get());
+    ASSERT_TRUE(halved);
+    EXPECT_EQ(halved->w, 3);
+    EXPECT_EQ(halved->h, 2);
+    EXPECT_TRUE(Same(PixelAt(halved.get(), 2, 1), kGreen));
+    EXPECT_TRUE(Same(PixelAt(halved.get(), 0, 1), kRed));
+
+    SurfacePtr rgb(SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 24, SDL_PIXELFORMAT_RGB24));
+    EXPECT_FALSE(HalveRgba(rgb.get()));
+    EXPECT_FALSE(HalveRgba(nullptr));
+}
+
+// Pictures in an asset folder of their own: left half red, right half green.
+class TextureFixture : public RenderFixture {
+protected:
+    explicit TextureFixture(int screenWidth = 1080, int screenHeight = 1920)
+        : RenderFixture(screenWidth, screenHeight),
+          root_(fs::temp_directory_path() / ("texture-test-" + std::to_string(::getpid()))) {
+        fs::create_directories(root_);
+        Assets::SetRoot(root_);
+        AddCamera(9.6f);
+    }
+    ~TextureFixture() override {
+        Assets::ReleaseAll();
+        Assets::SetRoot(RINGTOSS_ASSETS_DIR);
+        fs::remove_all(root_);
+    }
+
+    void WritePicture(const std::string& name, int width, int height) {
+        SurfacePtr picture = Rgba(width, height);
+        Fill(picture.get(), {0, 0, width / 2, height}, kRed);
+        Fill(picture.get(), {width / 2, 0, width - width / 2, height}, kGreen);
+        ASSERT_EQ(IMG_SavePNG(picture.get(), (root_ / (name + ".png")).c_str()), 0);
+    }
+
+    // Draws the picture at its own size, 100 pixels per unit, centred on the screen.
+    SpriteRenderer& Show(const std::string& name) {
+        auto& sprite = Create(name).AddComponent<SpriteRenderer>();
+        sprite.SetSprite(Assets::LoadSprite(name));
+        return sprite;
+    }
+
+    SurfacePtr Draw() {
+        renderer.Render();
+        return renderer.ReadFrame();
+    }
+
+    fs::path root_;
+    Renderer renderer;
+};
+
+class TextureTest : public TextureFixture {};
+
+TEST_F(TextureTest, APictureIsReadWhenFirstDrawnAndLetGoOnceUploaded) {
+    WritePicture("Card", 200, 100);
+    auto& card = Show("Card");
+    const auto texture = card.GetSprite()->texture;
+    EXPECT_EQ(texture->Width(), 200);
+    EXPECT_EQ(texture->Height(), 100);
+    EXPECT_FALSE(texture->HoldsPixels()) << "the size comes from the file's header";
+
+    const SurfacePtr frame = Draw();
+    EXPECT_TRUE(Same(PixelAt(frame.get(), 480, 960), kRed));
+    EXPECT_TRUE(Same(PixelAt(frame.get(), 600, 960), kGreen));
+    EXPECT_FALSE(texture->HoldsPixels()) << "the renderer holds the copy";
+
+    // Whoever needs the pixels (the sweep) gets them back from the file.
+    SDL_Surface* pixels = texture->Pixels();
+    ASSERT_NE(pixels, nullptr);
+    EXPECT_TRUE(Same(PixelAt(pixels, 150, 50), kGreen));
+    EXPECT_EQ(texture->InUploadedPixels({0, 0, 200, 100}).width, 200) << "full detail on the reference screen";
+}
+
+TEST_F(TextureTest, ABrokenPictureIsReportedOnceAndDrawsNothing) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> spoil;
+        bool loads;  // the fault shows only when the pixels are read
+    };
+    const Case cases[] = {
+        {"not a picture at all", [](const fs::path& file) { std::ofstream(file) << "no picture here"; }, false},
+        {"cut after its header",
+         [](const fs::path& file) {
+             const auto size = fs::file_size(file);
+             fs::resize_file(file, std::min<std::uintmax_t>(size, 40));
+         },
+         true},
+        {"a header that lies about the size",
+         [](const fs::path& file) {
+             std::fstream png(file, std::ios::in | std::ios::out | std::ios::binary);
+             png.seekp(19);
+             png.put(static_cast<char>(150));  // width 200 -> 150, so the header's CRC no longer matches
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        WritePicture("Broken", 200, 100);
+        c.spoil(root_ / "Broken.png");
+        LogCapture log;
+        auto sprite = Assets::LoadSprite("Broken");
+        EXPECT_EQ(sprite != nullptr, c.loads) << c.what;
+        if (sprite) {
+            auto& shown = Create("Broken").AddComponent<SpriteRenderer>();
+            shown.SetSprite(sprite);
+            Draw();
+            Draw();
+            shown.Object().SetActive(false);
+        }
+        EXPECT_EQ(log.Count(LogLevel::Error, "Broken"), 1) << c.what;
+        Assets::ReleaseAll();
+    }
+}
+
+TEST_F(TextureTest, APictureChangedOnDiskAfterLoadingIsNotDrawnAtTheWrongSize) {
+    WritePicture("Card", 200, 100);
+    auto& card = Show("Card");
+    WritePicture("Card", 100, 100);
+    LogCapture log;
+    const SurfacePtr frame = Draw();
+    EXPECT_FALSE(Same(PixelAt(frame.get(), 480, 960), kRed));
+    EXPECT_EQ(log.Count(LogLevel::Error, "\"Card\" is 100 x 100 on disk, not 200 x 100"), 1);
+    EXPECT_EQ(card.GetSprite()->texture->Pixels(), nullptr);
+}
+
+// A window at half the reference size shows the art at half its size.
+class HalfSizeTextureTest : public TextureFixture {
+protected:
+    HalfSizeTextureTest() : TextureFixture(540, 960) {}
+};
+
+TEST_F(HalfSizeTextureTest, ArtShownAtHalfItsSizeIsKeptAtHalfItsPixels) {
+    WritePicture("Card", 200, 100);
+    auto& card = Show("Card");  // 2 x 1 units: pixels 220..320 x 455..505 at 50 pixels per unit
+    const SurfacePtr frame = Draw();
+    const Rect uploaded = card.GetSprite()->texture->InUploadedPixels({0, 0, 200, 100});
+    EXPECT_FLOAT_EQ(uploaded.width, 100);
+    EXPECT_FLOAT_EQ(uploaded.height, 50);
+    EXPECT_TRUE(Same(PixelAt(frame.get(), 230, 480), kRed));
+    EXPECT_TRUE(Same(PixelAt(frame.get(), 310, 480), kGreen));
+    EXPECT_TRUE(Same(PixelAt(frame.get(), 265, 460), kRed)) << "the halves meet where they did";
+    EXPECT_TRUE(Same(PixelAt(frame.get(), 275, 500), kGreen));
+}
+
+}  // namespace
