@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <thread>
@@ -13,11 +14,16 @@ namespace {
 
 constexpr auto kStopGrace = std::chrono::seconds(5);
 
-std::optional<long> PeakKiB(pid_t pid) {
+// A field of /proc/PID/status in KiB ("VmHWM:", "VmRSS:").
+std::optional<long> StatusKiB(pid_t pid, const std::string& field) {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
     for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+        if (line.rfind(field, 0) == 0) return std::stol(line.substr(field.size()));
     return std::nullopt;
+}
+
+double PeakOf(std::vector<long>::const_iterator from, std::vector<long>::const_iterator to) {
+    return from == to ? 0.0 : static_cast<double>(*std::max_element(from, to)) / 1024.0;
 }
 
 bool HasEnded(pid_t pid) { return ::waitpid(pid, nullptr, WNOHANG) == pid; }
@@ -34,7 +40,7 @@ void Stop(pid_t pid) {
 
 }  // namespace
 
-std::optional<double> MemoryPeak::Measure(const std::vector<std::string>& command, int seconds, std::string& error) {
+std::optional<MemoryPeak::Figures> MemoryPeak::Measure(const std::vector<std::string>& command, int seconds, std::string& error) {
     const pid_t child = ::fork();
     if (child == 0) {
         const int quiet = ::open("/dev/null", O_WRONLY);
@@ -50,13 +56,19 @@ std::optional<double> MemoryPeak::Measure(const std::vector<std::string>& comman
         error = "no child process";
         return std::nullopt;
     }
-    std::this_thread::sleep_for(std::chrono::seconds(seconds));
-    const std::optional<long> peak = PeakKiB(child);
+    std::vector<long> samples;
+    for (int second = 0; second < seconds; ++second) {
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        if (const auto rss = StatusKiB(child, "VmRSS:")) samples.push_back(*rss);
+    }
+    const std::optional<long> peak = StatusKiB(child, "VmHWM:");
     const bool endedEarly = HasEnded(child);
     if (!endedEarly) Stop(child);
     if (endedEarly || !peak) {
         error = command[0] + " ended before " + std::to_string(seconds) + " s";
         return std::nullopt;
     }
-    return static_cast<double>(*peak) / 1024.0;
+    const auto quarter = static_cast<std::ptrdiff_t>(samples.size() / 4);
+    return Figures{static_cast<double>(*peak) / 1024.0, PeakOf(samples.begin(), samples.begin() + quarter),
+                   PeakOf(samples.end() - quarter, samples.end())};
 }

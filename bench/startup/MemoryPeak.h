@@ -3,10 +3,14 @@
 #include <string>
 #include <vector>
 
-// Runs a program for a while and reads its peak resident memory (VmHWM) just
-// before stopping it.
+// Runs a program for a while, reading its resident memory every second, and
+// its peak (VmHWM) just before stopping it.
 class MemoryPeak {
 public:
-    // MiB, or none when the program could not be run or ended early.
-    static std::optional<double> Measure(const std::vector<std::string>& command, int seconds, std::string& error);
+    struct Figures {
+        double peak = 0;                                // MiB, the whole run
+        double firstQuarterPeak = 0, lastQuarterPeak = 0;  // MiB, of the samples
+    };
+    // None when the program could not be run or ended early.
+    static std::optional<Figures> Measure(const std::vector<std::string>& command, int seconds, std::string& error);
 };

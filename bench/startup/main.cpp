@@ -71,9 +71,12 @@ int MeasureMemory(int seconds, const fs::path& self) {
     }
     std::printf("memory: peak resident set, windowed 540 x 960%s\n",
                 std::getenv("RINGTOSS_BENCH_UNDER_XVFB") ? " under xvfb" : "");
-    std::printf("  bare SDL window                %7.1f MB\n", *bare);
-    std::printf("  the game, %4d s of --autoplay %7.1f MB  (ratio %.2f; goal under 120 MB: %s)\n", seconds, *game,
-                *game / *bare, *game < 120 ? "yes" : "no");
+    std::printf("  bare SDL window                %7.1f MB\n", bare->peak);
+    std::printf("  the game, %4d s of --autoplay %7.1f MB  (ratio %.2f; goal under 120 MB: %s)\n", seconds, game->peak,
+                game->peak / bare->peak, game->peak < 120 ? "yes" : "no");
+    const double growth = game->firstQuarterPeak > 0 ? game->lastQuarterPeak / game->firstQuarterPeak - 1 : 0;
+    std::printf("  the game's resident set, read each second: first quarter's peak %.1f MB, last quarter's %.1f MB (%+.1f %%)\n",
+                game->firstQuarterPeak, game->lastQuarterPeak, growth * 100);
     return 0;
 }
 

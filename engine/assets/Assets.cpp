@@ -3,6 +3,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -17,6 +21,14 @@
 namespace Engine {
 namespace {
 std::filesystem::path gRoot;
+
+// glibc keeps freed pages inside its heap; an asset release is when the
+// game has just freed a lot, so the pages go back to the system.
+void ReturnFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
 
 // Paths come from data files: never let one climb out of the asset root.
 bool IsSafeRelativePath(const std::string& path) {
@@ -162,6 +174,7 @@ void Assets::ReleaseUnused() {
             }
         }
     }
+    ReturnFreedMemory();
 }
 
 void Assets::ReleaseAll() { Cache().clear(); }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Clock.h"
@@ -129,6 +130,9 @@ void Runtime::ActivateScene(const std::string& name) {
     ++buildDepth_;
     builders_[name](*active_);
     FinishBuild();
+    // The new scene holds what it shares with the old one; the rest of the
+    // old one's assets go before anything of the new one is drawn.
+    Assets::ReleaseUnused();
 }
 
 void Runtime::ProcessSceneLoads() {

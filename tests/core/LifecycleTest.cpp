@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "engine/assets/Assets.h"
 #include "engine/core/Event.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -166,4 +169,37 @@ TEST_F(LifecycleTest, MessagesByObjectNameArriveBetweenFrames) {
     EXPECT_TRUE(receiver.heard.empty());
     runtime.Frame();
     EXPECT_EQ(receiver.heard, (std::vector<std::string>{"onAdEventReceived:rewarded|20"}));
+}
+
+namespace {
+// Holds the assets its scene uses, as a scene's components do.
+class AssetHolder : public Component {
+public:
+    explicit AssetHolder(std::vector<std::string> paths) {
+        for (const auto& path : paths) held_.push_back(Assets::LoadJson(path));
+    }
+
+private:
+    std::vector<std::shared_ptr<const nlohmann::json>> held_;
+};
+}  // namespace
+
+TEST_F(LifecycleTest, ASceneChangeReleasesTheOldScenesAssetsAndKeepsTheSharedOnes) {
+    Assets::SetRoot(RINGTOSS_ASSETS_DIR);
+    runtime.RegisterScene("Shop", [](Scene& scene) {
+        scene.CreateObject("holder").AddComponent<AssetHolder>(std::vector<std::string>{"Data/SkinMaster", "Data/RingMaster"});
+    });
+    runtime.RegisterScene("Play", [](Scene& scene) {
+        scene.CreateObject("holder").AddComponent<AssetHolder>(std::vector<std::string>{"Data/RingMaster"});
+    });
+    runtime.LoadScene("Shop");
+    runtime.Frame();
+    const std::weak_ptr<const nlohmann::json> onlyShop = Assets::LoadJson("Data/SkinMaster");
+    const std::weak_ptr<const nlohmann::json> shared = Assets::LoadJson("Data/RingMaster");
+
+    runtime.LoadScene("Play");
+    runtime.Frame();
+    EXPECT_TRUE(onlyShop.expired()) << "released with the scene that used it";
+    EXPECT_FALSE(shared.expired()) << "the new scene uses it: kept, not read again";
+    Assets::ReleaseAll();
 }

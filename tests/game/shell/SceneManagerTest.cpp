@@ -122,7 +122,7 @@ TEST_F(SceneManagerTest, PressesReachNothingUnderTheCoverWhileAChangeRuns) {
 }
 
 TEST_F(SceneManagerTest, AChangeReleasesTheAssetsNothingHolds) {
-    Engine::Assets::LoadSprite("UI/check");  // cached, and held by nothing
+    Engine::Assets::LoadSprite("Thumbnail/1001");  // cached, and held by nothing: no scene here shows it
     const auto cachedBefore = Engine::Assets::CachedCount();
     Changer().ChangeSceneFade(SceneNames::Skin);
     EXPECT_LT(Engine::Assets::CachedCount(), cachedBefore);
