@@ -4,10 +4,11 @@
 // xvfb-run. Prints the medians and their ratio (goal <= 1.5, and the game
 // under 200 ms). With --memory, instead: the peak resident memory of the game
 // windowed under its built-in player for that long, beside the bare window's
-// (goal under 120 MB).
+// and a bare window's that draws a picture (goal under 120 MB).
 //   bench_startup [--runs N]
 //   bench_startup --memory SECONDS
 //   bench_startup --bare          the bare window itself, presenting until killed
+//   bench_startup --bare-drawing  the bare window drawing a picture, until killed
 #include <unistd.h>
 
 #include <algorithm>
@@ -64,14 +65,18 @@ int MeasureMemory(int seconds, const fs::path& self) {
     const auto game = MemoryPeak::Measure({RINGTOSS_GAME, "--data-dir", data.string(), "--autoplay", "--seed", "1"},
                                           seconds, error);
     const auto bare = game ? MemoryPeak::Measure({self.string(), "--bare"}, kBareMemorySeconds, error) : std::nullopt;
+    const auto drawing =
+        bare ? MemoryPeak::Measure({self.string(), "--bare-drawing"}, kBareMemorySeconds, error) : std::nullopt;
     fs::remove_all(data);
-    if (!game || !bare) {
+    if (!game || !bare || !drawing) {
         std::printf("memory: failed, %s\n", error.c_str());
         return 1;
     }
     std::printf("memory: peak resident set, windowed 540 x 960%s\n",
                 std::getenv("RINGTOSS_BENCH_UNDER_XVFB") ? " under xvfb" : "");
     std::printf("  bare SDL window                %7.1f MB\n", bare->peak);
+    std::printf("  bare SDL window drawing a picture %4.1f MB  (what the graphics driver costs any drawing)\n",
+                drawing->peak);
     std::printf("  the game, %4d s of --autoplay %7.1f MB  (ratio %.2f; goal under 120 MB: %s)\n", seconds, game->peak,
                 game->peak / bare->peak, game->peak < 120 ? "yes" : "no");
     const double growth = game->firstQuarterPeak > 0 ? game->lastQuarterPeak / game->firstQuarterPeak - 1 : 0;
@@ -88,6 +93,7 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--bare") return RunBareWindow();
+        if (arg == "--bare-drawing") return RunBareDrawingWindow();
         if (arg == "--runs" && i + 1 < argc) runs = std::max(1, std::atoi(argv[++i]));
         if (arg == "--memory" && i + 1 < argc) memorySeconds = std::max(1, std::atoi(argv[++i]));
     }
