@@ -8,6 +8,7 @@
 #endif
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -115,6 +116,33 @@ std::optional<std::pair<int, int>> PngSize(const std::filesystem::path& file) {
 }
 }  // namespace
 
+namespace {
+// A number of a sprite's metadata within [lowest, highest]; none (logged) otherwise.
+std::optional<float> MetaNumber(const std::string& path, const char* field, const nlohmann::json& value, double lowest,
+                                double highest) {
+    const double number = value.is_number() ? value.get<double>() : std::nan("");
+    if (number >= lowest && number <= highest) return static_cast<float>(number);
+    Log::Error("Asset \"" + path + ".sprite\": " + field + " is not a number from " + std::to_string(lowest) +
+               " to " + std::to_string(highest) + "; the default is used");
+    return std::nullopt;
+}
+
+// The pivot (0..1 across the picture, a little beyond for an offset) and the pixels per unit.
+void ApplySpriteMeta(const std::string& path, const nlohmann::json& meta, Sprite& sprite) {
+    constexpr double kPivotReach = 100, kMostPixelsPerUnit = 1e6;
+    if (const auto pivot = meta.find("pivot"); pivot != meta.end()) {
+        const bool isPair = pivot->is_array() && pivot->size() == 2;
+        const auto x = MetaNumber(path, "pivot[0]", isPair ? (*pivot)[0] : nlohmann::json(), -kPivotReach, kPivotReach);
+        const auto y = x ? MetaNumber(path, "pivot[1]", isPair ? (*pivot)[1] : nlohmann::json(), -kPivotReach, kPivotReach)
+                         : std::nullopt;
+        if (x && y) sprite.pivot = {*x, *y};
+    }
+    if (const auto ppu = meta.find("pixelsPerUnit"); ppu != meta.end())
+        if (const auto value = MetaNumber(path, "pixelsPerUnit", *ppu, 1e-3, kMostPixelsPerUnit))
+            sprite.pixelsPerUnit = *value;
+}
+}  // namespace
+
 // A PNG is decoded when it is first drawn; anything else (or a PNG whose
 // header is unreadable) is decoded now, so a broken file is reported now.
 std::shared_ptr<Texture> Assets::LoadTexture(const std::string& path) {
@@ -144,13 +172,7 @@ std::shared_ptr<Sprite> Assets::LoadSprite(const std::string& path) {
         sprite->path = path;
         if (!Resolve(path + ".sprite", {".json"}).empty()) {
             auto meta = LoadJson(path + ".sprite");
-            if (meta && meta->is_object()) {
-                const auto& pivot = meta->value("pivot", nlohmann::json::array({0.5, 0.5}));
-                if (pivot.is_array() && pivot.size() == 2 && pivot[0].is_number() && pivot[1].is_number())
-                    sprite->pivot = {pivot[0].get<float>(), pivot[1].get<float>()};
-                const auto& ppu = meta->value("pixelsPerUnit", nlohmann::json(100.0));
-                if (ppu.is_number() && ppu.get<float>() > 0) sprite->pixelsPerUnit = ppu.get<float>();
-            }
+            if (meta && meta->is_object()) ApplySpriteMeta(path, *meta, *sprite);
         }
         return sprite;
     });

@@ -186,6 +186,36 @@ TEST_F(TextureTest, APictureChangedOnDiskAfterLoadingIsNotDrawnAtTheWrongSize) {
     EXPECT_EQ(card.GetSprite()->texture->Pixels(), nullptr);
 }
 
+TEST_F(TextureTest, ASpritesMetadataSetsItsPivotAndScaleAndOutOfRangeValuesKeepTheDefaults) {
+    struct Case {
+        const char* what;
+        const char* meta;
+        Vector2 pivot;
+        float pixelsPerUnit;
+        int errors;
+    };
+    const Case cases[] = {
+        {"both given", R"({"pivot": [0.5, 0], "pixelsPerUnit": 50})", {0.5f, 0}, 50, 0},
+        {"a pivot too far to be a float", R"({"pivot": [1e300, 0]})", {0.5f, 0.5f}, 100, 1},
+        {"a pivot of one number", R"({"pivot": [0.2]})", {0.5f, 0.5f}, 100, 1},
+        {"a pivot that is not a number", R"({"pivot": ["left", 0]})", {0.5f, 0.5f}, 100, 1},
+        {"no pixels per unit", R"({"pixelsPerUnit": 0})", {0.5f, 0.5f}, 100, 1},
+        {"pixels per unit beyond a float", R"({"pixelsPerUnit": -1e300})", {0.5f, 0.5f}, 100, 1},
+    };
+    for (const Case& c : cases) {
+        WritePicture("Arrow", 20, 40);
+        std::ofstream(root_ / "Arrow.sprite.json") << c.meta;
+        LogCapture log;
+        const auto sprite = Assets::LoadSprite("Arrow");
+        ASSERT_TRUE(sprite) << c.what;
+        EXPECT_FLOAT_EQ(sprite->pivot.x, c.pivot.x) << c.what;
+        EXPECT_FLOAT_EQ(sprite->pivot.y, c.pivot.y) << c.what;
+        EXPECT_FLOAT_EQ(sprite->pixelsPerUnit, c.pixelsPerUnit) << c.what;
+        EXPECT_EQ(log.Count(LogLevel::Error, "Arrow.sprite"), c.errors) << c.what;
+        Assets::ReleaseAll();
+    }
+}
+
 // A window at half the reference size shows the art at half its size.
 class HalfSizeTextureTest : public TextureFixture {
 protected:
