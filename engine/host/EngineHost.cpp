@@ -1,9 +1,5 @@
 #include "engine/host/EngineHost.h"
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Runtime.h"
@@ -14,23 +10,10 @@
 #include "engine/tween/TweenManager.h"
 
 namespace Engine {
-namespace {
-// Pictures are decoded into buffers of megabytes. glibc serves such a block
-// from its own mapping and returns it when freed, but then raises that
-// threshold to the block's size and serves the next ones from its heap,
-// where they leave holes it keeps. A fixed threshold keeps them mapped.
-void KeepLargeBlocksMapped() {
-#ifdef __GLIBC__
-    constexpr int kLargeBlockBytes = 256 * 1024;
-    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
-#endif
-}
-}  // namespace
 
 EngineHost::EngineHost(HostOptions options)
     : tweens_(std::make_unique<TweenManager>()),
       runtime_(std::make_unique<Runtime>(RuntimeOptions{options.headless, options.dataDir})) {
-    KeepLargeBlocksMapped();
     TweenManager::SetCurrent(tweens_.get());
     runtime_->OnTweenStep = [tweens = tweens_.get()](float dt) { tweens->Advance(dt); };
     runtime_->SetPhysics(std::make_unique<PhysicsWorld>());
