@@ -114,9 +114,7 @@ std::optional<std::pair<int, int>> PngSize(const std::filesystem::path& file) {
     if (width < 1 || height < 1 || width > kLargest || height > kLargest) return std::nullopt;
     return std::pair{static_cast<int>(width), static_cast<int>(height)};
 }
-}  // namespace
 
-namespace {
 // A number of a sprite's metadata within [lowest, highest]; none (logged) otherwise.
 std::optional<float> MetaNumber(const std::string& path, const char* field, const nlohmann::json& value, double lowest,
                                 double highest) {
