@@ -3,12 +3,16 @@
 #include <string>
 
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "game/main_game/Lane.h"
 #include "game/main_game/LaneManager.h"
 #include "game/scenes/FieldLayout.h"
 #include "game/scenes/PrizeTemplate.h"
+#include "game/scenes/UiKit.h"
+#include "game/shell/AspectNormalizer.h"
 
 namespace LaneField {
 namespace {
@@ -60,6 +64,16 @@ Field Build(Engine::SceneObject& parent) {
     manager.prizeTemplate = PrizeTemplate();
     for (MainGame::Lane* lane : lanes) manager.lanes.emplace_back(lane);
     return {&manager, lanes};
+}
+
+void AddCamera(Engine::Scene& scene) {
+    Engine::SceneObject& camera = scene.CreateObject("Main Camera");
+    camera.SetTag(Engine::Camera::kMainCameraTag);
+    camera.GetTransform().SetPosition({0, 0, -10});
+    auto& view = camera.AddComponent<Engine::Camera>();
+    view.SetOrthographicSize(FieldLayout::CameraOrthographicSize);
+    view.SetBackgroundColor(UiKit::InkColor);
+    camera.AddComponent<AspectNormalizer>();
 }
 
 }  // namespace LaneField

@@ -2,8 +2,9 @@
 #include <array>
 
 namespace Engine {
+class Scene;
 class SceneObject;
-}
+}  // namespace Engine
 
 namespace MainGame {
 class Lane;
@@ -31,6 +32,9 @@ struct Field {
     Lanes lanes{};
 };
 
+// The field's main camera: the reference view at 100 pixels per unit,
+// widened to keep the lanes' width on narrower screens.
+void AddCamera(Engine::Scene& scene);
 // The lanes, as children of `parent`. Lanes bob relative to their parent,
 // which must stay at the world origin without rotation or scale.
 Lanes BuildLanes(Engine::SceneObject& parent);

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/assets/Assets.h"
-#include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
@@ -23,7 +22,6 @@
 #include "game/scenes/ResultWindow.h"
 #include "game/scenes/RingTemplate.h"
 #include "game/scenes/UiKit.h"
-#include "game/shell/AspectNormalizer.h"
 #include "game/shell/SafeCanvasRoot.h"
 #include "game/shell/Score.h"
 
@@ -32,16 +30,6 @@ namespace {
 
 constexpr Engine::Color kBestLabelColor = Engine::Color::FromRGBA8(0xff, 0xd2, 0x3f);
 constexpr int kConfettiPieces = 6;
-
-void AddCamera(Engine::Scene& scene) {
-    Engine::SceneObject& camera = scene.CreateObject("Main Camera");
-    camera.SetTag(Engine::Camera::kMainCameraTag);
-    camera.GetTransform().SetPosition({0, 0, -10});
-    auto& view = camera.AddComponent<Engine::Camera>();
-    view.SetOrthographicSize(FieldLayout::CameraOrthographicSize);
-    view.SetBackgroundColor(UiKit::InkColor);
-    camera.AddComponent<AspectNormalizer>();
-}
 
 MainGame::Ring& AddRing(Engine::Scene& scene) {
     Engine::SceneObject& object = scene.CreateObject("Ring");
@@ -154,7 +142,7 @@ Engine::Template LifeElementTemplate() {
 
 void Build(Engine::Scene& scene) {
     FieldPhysics::ApplyCollisionMatrix();
-    AddCamera(scene);
+    LaneField::AddCamera(scene);
 
     // The lanes bob relative to this parent, which stays at the world origin.
     const LaneField::Field field = LaneField::Build(scene.CreateObject("Field"));

@@ -4,7 +4,6 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/Sprite.h"
-#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldLabel.h"
 #include "engine/scene/SceneObject.h"
@@ -20,7 +19,6 @@
 #include "game/scenes/PrizeTemplate.h"
 #include "game/scenes/RingTemplate.h"
 #include "game/scenes/UiKit.h"
-#include "game/shell/AspectNormalizer.h"
 #include "game/shell/SafeCanvasRoot.h"
 #include "game/tutorial/ArrowAnimator.h"
 #include "game/tutorial/ArrowHead.h"
@@ -39,16 +37,6 @@ constexpr Vector2 TopCentre{0.5f, 1};
 constexpr Vector2 BottomCentre{0.5f, 0};
 constexpr Engine::Color DimmerColor{0, 0, 0, 0.6f};
 constexpr float OutlineWidth = 5;
-
-void AddCamera(Engine::Scene& scene) {
-    Engine::SceneObject& camera = scene.CreateObject("Main Camera");
-    camera.SetTag(Engine::Camera::kMainCameraTag);
-    camera.GetTransform().SetPosition({0, 0, -10});
-    auto& view = camera.AddComponent<Engine::Camera>();
-    view.SetOrthographicSize(FieldLayout::CameraOrthographicSize);
-    view.SetBackgroundColor(UiKit::InkColor);
-    camera.AddComponent<AspectNormalizer>();
-}
 
 // The main game's lanes, each with its prize's place moved to the middle.
 LaneField::Lanes AddLanes(Engine::Scene& scene) {
@@ -163,7 +151,7 @@ void AddUi(Engine::Scene& scene, Tutorial::TutorialManager& manager) {
 
 void Build(Engine::Scene& scene) {
     FieldPhysics::ApplyCollisionMatrix();
-    AddCamera(scene);
+    LaneField::AddCamera(scene);
     const LaneField::Lanes lanes = AddLanes(scene);
     // Made after the lanes, so that the ring wins the draw against a plank of equal order.
     MainGame::Ring& ring = AddRing(scene);
