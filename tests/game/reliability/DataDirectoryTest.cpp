@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "../TestFolders.h"
 #include "engine/core/Log.h"
 #include "engine/storage/PrefStore.h"
 #include "game/data/model/PlayerDataManager.h"
@@ -24,12 +25,7 @@ namespace {
 
 constexpr uid_t kNobody = 65534;
 
-fs::path FreshDirectory(const std::string& what) {
-    const auto directory = fs::temp_directory_path() / ("ringtoss-" + what + "-" + std::to_string(::getpid()));
-    fs::remove_all(directory);
-    fs::create_directories(directory);
-    return directory;
-}
+using TestFolders::FreshDirectory;
 
 // The player's record as the game stores it, read by a store of its own.
 std::string StoredRecord(const fs::path& directory) {

@@ -2,12 +2,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 
+#include "../TestFolders.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Runtime.h"
 #include "engine/host/EngineHost.h"
@@ -18,14 +18,7 @@
 
 namespace ShellTest {
 
-inline std::filesystem::path FreshDirectory(const std::string& what) {
-    static std::atomic<int> counter = 0;
-    auto directory = std::filesystem::temp_directory_path() /
-                     ("ringtoss-" + what + "-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
-    std::filesystem::remove_all(directory);
-    std::filesystem::create_directories(directory);
-    return directory;
-}
+using TestFolders::FreshDirectory;
 
 // A headless engine over a fresh data directory, on a 1080 x 1920 screen
 // with the game's assets and a fresh player record, as a run starts.

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -10,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "../TestFolders.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Runtime.h"
 #include "engine/host/EngineHost.h"
@@ -30,14 +30,7 @@
 
 namespace TitleTest {
 
-inline std::filesystem::path FreshDirectory(const std::string& what) {
-    static std::atomic<int> counter = 0;
-    auto directory = std::filesystem::temp_directory_path() /
-                     ("ringtoss-" + what + "-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
-    std::filesystem::remove_all(directory);
-    std::filesystem::create_directories(directory);
-    return directory;
-}
+using TestFolders::FreshDirectory;
 
 // A player who has finished the tutorial and owns the starting skins, as the
 // record looks after the first set-up.

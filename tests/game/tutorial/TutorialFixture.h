@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -11,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "../TestFolders.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
@@ -203,14 +203,7 @@ private:
         ASSERT_TRUE(script_) << error;
     }
 
-    static std::filesystem::path FreshDirectory() {
-        static std::atomic<int> counter = 0;
-        auto dir = std::filesystem::temp_directory_path() /
-                   ("ringtoss-tutorial-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        return dir;
-    }
+    static std::filesystem::path FreshDirectory() { return TestFolders::FreshDirectory("tutorial"); }
 
     std::filesystem::path dir_;
     std::optional<Engine::EngineHost> host_;

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -12,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "../../TestFolders.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
@@ -185,10 +185,7 @@ protected:
 
 private:
     static std::filesystem::path FreshDirectory() {
-        static std::atomic<int> counter = 0;
-        auto dir = std::filesystem::temp_directory_path() /
-                   ("ringtoss-flow-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
-        std::filesystem::remove_all(dir);
+        auto dir = TestFolders::FreshDirectory("flow");
         std::filesystem::create_directories(dir / "data");
         return dir;
     }
