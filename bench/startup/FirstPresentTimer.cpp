@@ -12,6 +12,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "QuietExec.h"
+
 namespace {
 
 constexpr int kTimeoutMilliseconds = 20000;
@@ -22,20 +24,12 @@ std::int64_t MonotonicNanoseconds() {
     return static_cast<std::int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec;
 }
 
-// The child: the probe preloaded, its report descriptor named, stdout and
-// stderr to /dev/null, so that logging costs both programs the same.
+// The child: the probe preloaded and its report descriptor named.
 [[noreturn]] void Exec(const std::vector<std::string>& command, const std::string& probe, int reportFd) {
     ::setenv("LD_PRELOAD", probe.c_str(), 1);
     ::setenv("RINGTOSS_PRESENT_FD", std::to_string(reportFd).c_str(), 1);
     ::setenv("ASAN_OPTIONS", "verify_asan_link_order=0", 0);  // a sanitized build lets the probe load first
-    const int quiet = ::open("/dev/null", O_WRONLY);
-    ::dup2(quiet, STDOUT_FILENO);
-    ::dup2(quiet, STDERR_FILENO);
-    std::vector<char*> argv;
-    for (const auto& part : command) argv.push_back(const_cast<char*>(part.c_str()));
-    argv.push_back(nullptr);
-    ::execv(argv[0], argv.data());
-    ::_exit(127);
+    ExecQuietly(command);
 }
 
 }  // namespace

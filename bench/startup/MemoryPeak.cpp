@@ -1,6 +1,5 @@
 #include "MemoryPeak.h"
 
-#include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -9,6 +8,8 @@
 #include <chrono>
 #include <fstream>
 #include <thread>
+
+#include "QuietExec.h"
 
 namespace {
 
@@ -42,16 +43,7 @@ void Stop(pid_t pid) {
 
 std::optional<MemoryPeak::Figures> MemoryPeak::Measure(const std::vector<std::string>& command, int seconds, std::string& error) {
     const pid_t child = ::fork();
-    if (child == 0) {
-        const int quiet = ::open("/dev/null", O_WRONLY);
-        ::dup2(quiet, STDOUT_FILENO);
-        ::dup2(quiet, STDERR_FILENO);
-        std::vector<char*> argv;
-        for (const auto& part : command) argv.push_back(const_cast<char*>(part.c_str()));
-        argv.push_back(nullptr);
-        ::execv(argv[0], argv.data());
-        ::_exit(127);
-    }
+    if (child == 0) ExecQuietly(command);
     if (child < 0) {
         error = "no child process";
         return std::nullopt;
