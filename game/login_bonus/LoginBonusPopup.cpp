@@ -19,14 +19,13 @@ using Data::Master::SkinMaster;
 
 void LoginBonusPopup::Awake() {
     Close();
-    if (Engine::Button* close = btnClose.Get()) closeToken = close->onClick.Subscribe([this] { Close(); });
+    if (Engine::Button* close = btnClose.Get()) closeSubscription = close->onClick.Subscribe([this] { Close(); });
     SetCloseButtonEnabled(false);
     CreateElements();
 }
 
 void LoginBonusPopup::OnDestroy() {
     fadeIn.Kill();
-    if (Engine::Button* close = btnClose.Get()) close->onClick.Unsubscribe(closeToken);
 }
 
 void LoginBonusPopup::CreateElements() {

@@ -56,7 +56,7 @@ private:
 
     std::vector<Engine::Ref<Element>> elements;
     Engine::Tween fadeIn;
-    Engine::Event<>::Token closeToken = 0;
+    Engine::Subscription closeSubscription;
 };
 
 }  // namespace LoginBonus

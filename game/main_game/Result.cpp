@@ -28,17 +28,11 @@ void Result::Awake() {
     SetGroupShown(resultWindowGroup, false);
     HideChoices();
     if (Engine::Button* button = btnContinue.Get())
-        continueToken = button->onClick.Subscribe([this] { ShowRewardedInterstitial(true); });
+        continueSubscription = button->onClick.Subscribe([this] { ShowRewardedInterstitial(true); });
     if (Engine::Button* button = btnReward.Get())
-        rewardToken = button->onClick.Subscribe([this] { ShowRewardedInterstitial(false); });
-    if (Engine::Button* button = btnRetire.Get()) retireToken = button->onClick.Subscribe([this] { Retire(); });
+        rewardSubscription = button->onClick.Subscribe([this] { ShowRewardedInterstitial(false); });
+    if (Engine::Button* button = btnRetire.Get()) retireSubscription = button->onClick.Subscribe([this] { Retire(); });
     if (Engine::Label* label = rewardLabel.Get()) label->SetAlpha(0);
-}
-
-void Result::OnDestroy() {
-    if (Engine::Button* button = btnContinue.Get()) button->onClick.Unsubscribe(continueToken);
-    if (Engine::Button* button = btnReward.Get()) button->onClick.Unsubscribe(rewardToken);
-    if (Engine::Button* button = btnRetire.Get()) button->onClick.Unsubscribe(retireToken);
 }
 
 bool Result::IsOpen() const {

@@ -56,7 +56,6 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     void Close();
@@ -75,7 +74,7 @@ private:
     bool isAdShowing = false;
     Callback OnContinueEvent;
     Callback OnRetireEvent;
-    Engine::Event<>::Token continueToken = 0, rewardToken = 0, retireToken = 0;
+    Engine::Subscription continueSubscription, rewardSubscription, retireSubscription;
 };
 
 }  // namespace MainGame

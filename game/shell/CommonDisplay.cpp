@@ -7,17 +7,10 @@ void CommonDisplay::Awake() {
     SetDisplayActive(false);
 }
 
-// The player record outlives every scene object: never leave it a listener
-// that points at a destroyed display.
-void CommonDisplay::OnDestroy() {
-    if (coinUpdateSubscription) PlayerDataManager::Instance().OnCoinUpdateListener.Unsubscribe(*coinUpdateSubscription);
-    coinUpdateSubscription.reset();
-}
-
 void CommonDisplay::Show() {
     SetDisplayActive(true);
     PlayerDataManager& player = PlayerDataManager::Instance();
-    if (!coinUpdateSubscription)
+    if (!coinUpdateSubscription.IsActive())
         coinUpdateSubscription =
             player.OnCoinUpdateListener.Subscribe([this](int oldNum, int newNum) { OnCoinUpdate(oldNum, newNum); });
     if (Score* label = coin.Get()) {

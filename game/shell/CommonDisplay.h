@@ -1,5 +1,4 @@
 #pragma once
-#include <optional>
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -21,10 +20,11 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     void SetDisplayActive(bool isActive);
 
-    std::optional<Engine::Event<int, int>::Token> coinUpdateSubscription;
+    // The player record outlives every scene object: the subscription ends
+    // with the display, so the record never calls a destroyed one.
+    Engine::Subscription coinUpdateSubscription;
 };

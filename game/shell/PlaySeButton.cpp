@@ -13,7 +13,7 @@ void PlaySeButton::Start() {
         Engine::Log::Error("PlaySeButton on \"" + Object().Name() + "\" has no button to sound");
         return;
     }
-    button->onClick.Subscribe([sound = seName] {
+    clickSubscription = button->onClick.Subscribe([sound = seName] {
         if (AudioManager* audio = AudioManager::Instance()) audio->PlaySe(sound);
     });
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "game/shell/AudioManager.h"
 
@@ -12,6 +13,9 @@ public:
 
 protected:
     void Start() override;
+
+private:
+    Engine::Subscription clickSubscription;
 };
 
 }  // namespace Util

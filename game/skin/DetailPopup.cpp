@@ -11,11 +11,7 @@ namespace Skin {
 void DetailPopup::Awake() {
     skinMaster = SkinCatalogue::Load();
     Close();
-    if (Engine::Button* button = btnClose.Get()) closeToken = button->onClick.Subscribe([this] { Close(); });
-}
-
-void DetailPopup::OnDestroy() {
-    if (Engine::Button* button = btnClose.Get()) button->onClick.Unsubscribe(closeToken);
+    if (Engine::Button* button = btnClose.Get()) closeSubscription = button->onClick.Subscribe([this] { Close(); });
 }
 
 bool DetailPopup::IsOpen() const {

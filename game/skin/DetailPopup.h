@@ -48,7 +48,6 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     void FadeIn(Engine::CanvasGroup& group);
@@ -58,7 +57,7 @@ private:
     int mySkinId = 0;
     std::shared_ptr<Data::Master::SkinMaster> skinMaster;
     Engine::Tween fade;
-    Engine::Event<>::Token closeToken = 0;
+    Engine::Subscription closeSubscription;
 };
 
 }  // namespace Skin

@@ -7,12 +7,8 @@
 
 void ListViewElement::Awake() {
     myButton = Util::SiblingButton::Of(*this);
-    if (Engine::Button* button = myButton.Get()) clickToken = button->onClick.Subscribe([this] { OnClick(); });
+    if (Engine::Button* button = myButton.Get()) clickSubscription = button->onClick.Subscribe([this] { OnClick(); });
     if (Engine::Image* image = ButtonImage()) defaultColor = image->GetColor();
-}
-
-void ListViewElement::OnDestroy() {
-    if (Engine::Button* button = myButton.Get()) button->onClick.Unsubscribe(clickToken);
 }
 
 void ListViewElement::Initialize(int id, bool isActive, ClickCallback onClick) {

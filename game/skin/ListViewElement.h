@@ -58,7 +58,6 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     void OnClick();
@@ -73,5 +72,5 @@ private:
     bool isSelected = false;
     Engine::Ref<Engine::Button> myButton;
     Engine::Color defaultColor = Engine::Color::White();
-    Engine::Event<>::Token clickToken = 0;
+    Engine::Subscription clickSubscription;
 };

@@ -10,11 +10,7 @@ namespace Skin {
 void PurchaseButtonBase::Awake() {
     myButton = Util::SiblingButton::Of(*this);
     skinMaster = SkinCatalogue::Load();
-    if (Engine::Button* button = myButton.Get()) clickToken = button->onClick.Subscribe([this] { OnClick(); });
-}
-
-void PurchaseButtonBase::OnDestroy() {
-    if (Engine::Button* button = myButton.Get()) button->onClick.Unsubscribe(clickToken);
+    if (Engine::Button* button = myButton.Get()) clickSubscription = button->onClick.Subscribe([this] { OnClick(); });
 }
 
 // A button whose object never woke has no catalogue: it applies to no skin.

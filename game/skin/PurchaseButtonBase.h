@@ -41,7 +41,6 @@ protected:
     virtual void Purchase() = 0;
 
     void Awake() override;
-    void OnDestroy() override;
 
     void SetUsable(bool isUsable);
     const Data::Master::SkinMaster& Catalogue() const { return *skinMaster; }
@@ -53,7 +52,7 @@ private:
     std::shared_ptr<Data::Master::SkinMaster> skinMaster;
     int skinId = -1;
     int necessaryNum = 0;
-    Engine::Event<>::Token clickToken = 0;
+    Engine::Subscription clickSubscription;
 };
 
 }  // namespace Skin

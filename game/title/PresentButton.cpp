@@ -29,7 +29,7 @@ void PlayReceiptSound() {
 
 void PresentButton::Awake() {
     myButton = Util::SiblingButton::Of(*this);
-    if (Engine::Button* button = myButton.Get()) clickToken = button->onClick.Subscribe([this] { ReceivePresent(); });
+    if (Engine::Button* button = myButton.Get()) clickSubscription = button->onClick.Subscribe([this] { ReceivePresent(); });
 }
 
 void PresentButton::Start() {
@@ -42,7 +42,6 @@ void PresentButton::Start() {
 
 void PresentButton::OnDestroy() {
     iconAnimation.Kill();
-    if (Engine::Button* button = myButton.Get()) button->onClick.Unsubscribe(clickToken);
 }
 
 std::string PresentButton::CountdownText() const {

@@ -52,7 +52,7 @@ private:
     bool isReceivable = false;
     Engine::Sequence iconAnimation;
     Engine::Ref<Engine::Button> myButton;
-    Engine::Event<>::Token clickToken = 0;
+    Engine::Subscription clickSubscription;
 };
 
 }  // namespace Title

@@ -61,13 +61,7 @@ void TutorialManager::Awake() {
     // The buttons call their listeners before they change the scene, so the record is saved first.
     for (const Engine::Ref<Util::SceneChangeButton>& ref : sceneChangeButtons)
         if (Util::SceneChangeButton* button = ref.Get())
-            finishSubscriptions.push_back({ref, button->OnClickListener.Subscribe([this] { Finish(); })});
-}
-
-void TutorialManager::OnDestroy() {
-    for (const ButtonSubscription& subscription : finishSubscriptions)
-        if (Util::SceneChangeButton* button = subscription.button.Get())
-            button->OnClickListener.Unsubscribe(subscription.token);
+            finishSubscriptions.push_back(button->OnClickListener.Subscribe([this] { Finish(); }));
 }
 
 void TutorialManager::Start() { StartRoutine(StartTutorial()); }

@@ -54,7 +54,6 @@ public:
 protected:
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
 private:
     Engine::Routine StartTutorial();
@@ -73,16 +72,11 @@ private:
     void SwitchActivePrize();
     void SwitchGuideAnimation();
 
-    struct ButtonSubscription {
-        Engine::Ref<Util::SceneChangeButton> button;
-        Engine::Event<>::Token token;
-    };
-
     int successCount = 0;
     bool isGameEnd = false;
     Engine::Ref<MainGame::Prize> acquiredPrize;
     std::vector<Engine::Ref<MainGame::Prize>> prizes;
-    std::vector<ButtonSubscription> finishSubscriptions;
+    std::vector<Engine::Subscription> finishSubscriptions;
 };
 
 }  // namespace Tutorial

@@ -5,16 +5,14 @@
 
 void OptionMenu::Start() {
     SwitchGroupInteractable(false);
-    if (Engine::Button* menu = btnMenu.Get()) menuToken = menu->onClick.Subscribe([this] { SwitchMenu(); });
-    if (Engine::Button* blocker = btnBlocker.Get()) blockerToken = blocker->onClick.Subscribe([this] { Close(); });
+    if (Engine::Button* menu = btnMenu.Get()) menuSubscription = menu->onClick.Subscribe([this] { SwitchMenu(); });
+    if (Engine::Button* blocker = btnBlocker.Get()) blockerSubscription = blocker->onClick.Subscribe([this] { Close(); });
     SetObjectActive(btnHome, isActiveHomeButton);
     SetObjectActive(btnBlocker, false);
 }
 
 void OptionMenu::OnDestroy() {
     fadeIn.Kill();
-    if (Engine::Button* menu = btnMenu.Get()) menu->onClick.Unsubscribe(menuToken);
-    if (Engine::Button* blocker = btnBlocker.Get()) blocker->onClick.Unsubscribe(blockerToken);
 }
 
 void OptionMenu::SwitchMenu() {

@@ -36,5 +36,5 @@ private:
 
     bool isOpen = false;
     Engine::Tween fadeIn;
-    Engine::Event<>::Token menuToken = 0, blockerToken = 0;
+    Engine::Subscription menuSubscription, blockerSubscription;
 };

@@ -9,19 +9,12 @@ void PressedButtonAnimator::Awake() {
     myButton = SiblingButton::Of(*this);
     originalScale = GetTransform().LocalScale();
     if (Engine::Button* button = myButton.Get()) {
-        downToken = button->onPointerDown.Subscribe([this] {
+        downSubscription = button->onPointerDown.Subscribe([this] {
             if (IsUsable()) OnPress();
         });
-        upToken = button->onPointerUp.Subscribe([this] {
+        upSubscription = button->onPointerUp.Subscribe([this] {
             if (IsUsable()) OnRelease();
         });
-    }
-}
-
-void PressedButtonAnimator::OnDestroy() {
-    if (Engine::Button* button = myButton.Get()) {
-        button->onPointerDown.Unsubscribe(downToken);
-        button->onPointerUp.Unsubscribe(upToken);
     }
 }
 

@@ -17,7 +17,6 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
     // Called only while the button is enabled and interactable.
     virtual void OnPress();
     virtual void OnRelease();
@@ -27,7 +26,7 @@ private:
 
     Engine::Ref<Engine::Button> myButton;
     Engine::Vector3 originalScale{1, 1, 1};
-    Engine::Event<>::Token downToken = 0, upToken = 0;
+    Engine::Subscription downSubscription, upSubscription;
 };
 
 }  // namespace Util

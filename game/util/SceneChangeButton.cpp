@@ -6,11 +6,7 @@ namespace Util {
 
 void SceneChangeButton::Start() {
     myButton = SiblingButton::Of(*this);
-    if (Engine::Button* button = myButton.Get()) clickToken = button->onClick.Subscribe([this] { OnClick(); });
-}
-
-void SceneChangeButton::OnDestroy() {
-    if (Engine::Button* button = myButton.Get()) button->onClick.Unsubscribe(clickToken);
+    if (Engine::Button* button = myButton.Get()) clickSubscription = button->onClick.Subscribe([this] { OnClick(); });
 }
 
 void SceneChangeButton::OnClick() {

@@ -16,13 +16,12 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void OnClick();
 
     Engine::Ref<Engine::Button> myButton;
-    Engine::Event<>::Token clickToken = 0;
+    Engine::Subscription clickSubscription;
 };
 
 }  // namespace Util

@@ -7,11 +7,7 @@ namespace Util {
 void SwitchButton::Awake() {
     Initialize();
     myButton = SiblingButton::Of(*this);
-    if (Engine::Button* button = myButton.Get()) clickToken = button->onClick.Subscribe([this] { SwitchActivity(); });
-}
-
-void SwitchButton::OnDestroy() {
-    if (Engine::Button* button = myButton.Get()) button->onClick.Unsubscribe(clickToken);
+    if (Engine::Button* button = myButton.Get()) clickSubscription = button->onClick.Subscribe([this] { SwitchActivity(); });
 }
 
 void SwitchButton::ChangeActivity(bool isActive) {

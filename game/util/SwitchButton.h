@@ -31,12 +31,11 @@ protected:
     virtual void UpdateData() = 0;
 
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     bool isActive = false;
     Engine::Ref<Engine::Button> myButton;
-    Engine::Event<>::Token clickToken = 0;
+    Engine::Subscription clickSubscription;
 };
 
 }  // namespace Util

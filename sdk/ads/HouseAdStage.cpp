@@ -61,10 +61,7 @@ void HouseAdStage::Show(Kind kind) {
     auto card = HouseAdLayout::AddCard(Object(), isVideo ? "Watch to earn a reward" : "Sponsored", isVideo);
     card_ = card.root;
     caption_ = card.caption;
-    Engine::Ref<HouseAdStage> self(this);
-    card.close->onClick.Subscribe([self] {
-        if (self) self->Close();
-    });
+    closeSubscription_ = card.close->onClick.Subscribe([this] { Close(); });
     RefreshCaption();
 }
 

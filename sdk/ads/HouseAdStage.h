@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Label.h"
@@ -66,6 +67,7 @@ private:
     Engine::Ref<Engine::SceneObject> banner_;
     Engine::Ref<Engine::SceneObject> card_;
     Engine::Ref<Engine::Label> caption_;
+    Engine::Subscription closeSubscription_;
 };
 
 }  // namespace Sdk

@@ -39,16 +39,9 @@ std::string PercentEncoded(const std::string& path) {
 void ShareSheetOverlay::Awake() {
     const ShareSheetLayout::Sheet sheet = ShareSheetLayout::Build(Object(), request_, CanvasSortingOrder);
     copyLabel_ = sheet.copyLabel;
-    Engine::Ref<ShareSheetOverlay> self(this);
-    sheet.copy->onClick.Subscribe([self] {
-        if (self) self->CopyToClipboard();
-    });
-    sheet.openFolder->onClick.Subscribe([self] {
-        if (self) self->OpenImageFolder();
-    });
-    sheet.close->onClick.Subscribe([self] {
-        if (self) self->Close();
-    });
+    buttonSubscriptions_.push_back(sheet.copy->onClick.Subscribe([this] { CopyToClipboard(); }));
+    buttonSubscriptions_.push_back(sheet.openFolder->onClick.Subscribe([this] { OpenImageFolder(); }));
+    buttonSubscriptions_.push_back(sheet.close->onClick.Subscribe([this] { Close(); }));
 }
 
 std::string ShareSheetOverlay::ClipboardText() const { return request_.text + "\n" + request_.url; }

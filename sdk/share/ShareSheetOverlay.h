@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
+#include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Label.h"
@@ -38,6 +40,7 @@ protected:
 private:
     ShareRequest request_;
     Engine::Ref<Engine::Label> copyLabel_;
+    std::vector<Engine::Subscription> buttonSubscriptions_;
 };
 
 }  // namespace Sdk

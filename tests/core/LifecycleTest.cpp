@@ -142,16 +142,41 @@ TEST_F(LifecycleTest, AsyncLoadWaitsForActivationThenReportsDoneWithTheOldSceneG
 TEST(EventTest, NotificationWorksOnACopyOfTheList) {
     Event<int> event;
     std::vector<int> heard;
-    Event<int>::Token second = 0;
-    event.Subscribe([&](int v) {
+    Subscription second, added;
+    Subscription first = event.Subscribe([&](int v) {
         heard.push_back(v);
-        event.Unsubscribe(second);  // removing a listener mid-notification
-        event.Subscribe([&](int w) { heard.push_back(100 + w); });
+        second.Reset();  // removing a listener mid-notification
+        added = event.Subscribe([&](int w) { heard.push_back(100 + w); });
     });
     second = event.Subscribe([&](int v) { heard.push_back(10 + v); });
     event.Invoke(1);
     EXPECT_EQ(heard, (std::vector<int>{1, 11}));
     EXPECT_EQ(event.Count(), 2u);
+}
+
+TEST(EventTest, ASubscriptionEndsWithItsHolderAndMayOutliveTheEvent) {
+    int heard = 0;
+    auto event = std::make_unique<Event<>>();
+    Subscription kept = event->Subscribe([&] { ++heard; });
+    {
+        Subscription scoped = event->Subscribe([&] { heard += 10; });
+        event->Invoke();
+    }
+    event->Invoke();
+    EXPECT_EQ(heard, 12);
+
+    Subscription moved = std::move(kept);  // the listener moves with it, once
+    EXPECT_FALSE(kept.IsActive());
+    event->Invoke();
+    EXPECT_EQ(heard, 13);
+    moved = event->Subscribe([&] { heard += 100; });  // assigning over ends the old one
+    event->Invoke();
+    EXPECT_EQ(heard, 113);
+    EXPECT_EQ(event->Count(), 1u);
+
+    event.reset();
+    moved.Reset();  // the event is gone: nothing to do, nothing to touch
+    EXPECT_FALSE(moved.IsActive());
 }
 
 namespace {

@@ -32,9 +32,9 @@ protected:
         Engine::SceneObject& object = AddRect(parent, name, rect);
         object.AddComponent<Engine::Image>();
         auto& button = object.AddComponent<Engine::Button>();
-        button.onClick.Subscribe([this, name] { heard.push_back(name + " click"); });
-        button.onPointerDown.Subscribe([this, name] { heard.push_back(name + " down"); });
-        button.onPointerUp.Subscribe([this, name] { heard.push_back(name + " up"); });
+        listening.push_back(button.onClick.Subscribe([this, name] { heard.push_back(name + " click"); }));
+        listening.push_back(button.onPointerDown.Subscribe([this, name] { heard.push_back(name + " down"); }));
+        listening.push_back(button.onPointerUp.Subscribe([this, name] { heard.push_back(name + " up"); }));
         return button;
     }
 
@@ -54,6 +54,7 @@ protected:
     }
 
     std::vector<std::string> heard;
+    std::vector<Engine::Subscription> listening;
 
 private:
     std::vector<std::function<void(Engine::InputState&)>> pending_;

@@ -8,11 +8,7 @@ namespace Util::Sns {
 
 void ReviewButton::Awake() {
     myButton = SiblingButton::Of(*this);
-    if (Engine::Button* button = myButton.Get()) clickToken = button->onClick.Subscribe(&ReviewButton::OnClick);
-}
-
-void ReviewButton::OnDestroy() {
-    if (Engine::Button* button = myButton.Get()) button->onClick.Unsubscribe(clickToken);
+    if (Engine::Button* button = myButton.Get()) clickSubscription = button->onClick.Subscribe(&ReviewButton::OnClick);
 }
 
 void ReviewButton::OnClick() { Engine::Device::OpenURL(GameSettings::Current().StorePageUrl()); }

@@ -9,13 +9,12 @@ namespace Util::Sns {
 class ReviewButton : public Engine::Component {
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     static void OnClick();
 
     Engine::Ref<Engine::Button> myButton;
-    Engine::Event<>::Token clickToken = 0;
+    Engine::Subscription clickSubscription;
 };
 
 }  // namespace Util::Sns

@@ -41,11 +41,7 @@ void ShareButton::Awake() {
     fullFilePath = fullDirectoryPath / fileName;
     filePath = std::string("/") + directoryName + "/" + fileName;
     myButton = SiblingButton::Of(*this);
-    if (Engine::Button* button = myButton.Get()) clickToken = button->onClick.Subscribe([this] { OnClick(); });
-}
-
-void ShareButton::OnDestroy() {
-    if (Engine::Button* button = myButton.Get()) button->onClick.Unsubscribe(clickToken);
+    if (Engine::Button* button = myButton.Get()) clickSubscription = button->onClick.Subscribe([this] { OnClick(); });
 }
 
 // A disabled button takes no click, so a double tap starts one share.

@@ -38,7 +38,6 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     void OnClick();
@@ -51,7 +50,7 @@ private:
     std::filesystem::path fullFilePath;
     std::string filePath;
     Engine::Ref<Engine::Button> myButton;
-    Engine::Event<>::Token clickToken = 0;
+    Engine::Subscription clickSubscription;
 };
 
 }  // namespace Util::Sns

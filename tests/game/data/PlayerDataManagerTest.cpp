@@ -122,7 +122,7 @@ TEST_F(PlayerDataManagerTest, CoinsStayWithinTheirLimitsAndEveryChangeIsNotified
         auto& player = Start();
         player.AddCoin(c.start);
         std::vector<std::pair<int, int>> notifications;
-        player.OnCoinUpdateListener.Subscribe([&](int before, int after) { notifications.emplace_back(before, after); });
+        auto listening = player.OnCoinUpdateListener.Subscribe([&](int before, int after) { notifications.emplace_back(before, after); });
         if (c.op == Op::Add) player.AddCoin(c.amount);
         else player.SubtractCoin(c.amount);
 

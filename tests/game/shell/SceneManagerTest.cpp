@@ -26,13 +26,13 @@ protected:
     SceneManagerTest() {
         gTitleClicks = 0;
         RegisterGameScenes(Runtime());
-        Runtime().RegisterScene("Title", [](Engine::Scene& scene) {
+        Runtime().RegisterScene("Title", [this](Engine::Scene& scene) {
             Engine::SceneObject& canvas = scene.CreateObject("Canvas");
             canvas.AddComponent<Engine::Canvas>();
             Engine::SceneObject& button = canvas.CreateChild("Everywhere");
             button.AddComponent<Engine::RectTransform>().SetStretch();
             button.AddComponent<Engine::Image>();
-            button.AddComponent<Engine::Button>().onClick.Subscribe([] { ++gTitleClicks; });
+            titleClicks = button.AddComponent<Engine::Button>().onClick.Subscribe([] { ++gTitleClicks; });
         });
         for (const char* name : {"Skin", "MainGame"})
             Runtime().RegisterScene(name, [this, name](Engine::Scene&) {
@@ -62,6 +62,7 @@ protected:
 
     std::map<std::string, int> builds;
     float coverAlphaAtActivation = -1;
+    Engine::Subscription titleClicks;
 };
 
 TEST_F(SceneManagerTest, AFadeChangeActivatesTheNextSceneOnlyUnderAFullCoverAndUncoversIt) {

@@ -52,10 +52,11 @@ TEST_F(SceneChangeButtonTest, AButtonWithoutListenersOnlyChangesTheScene) {
 TEST_F(SceneChangeButtonTest, ListenersRunInTheOrderAddedBeforeTheChangeBegins) {
     auto& button = CreateButton(SceneManager::SceneNames::Title);
     std::vector<std::string> calls;
+    std::vector<Engine::Subscription> listening;
     for (const char* name : {"first", "second", "third"})
-        button.OnClickListener.Subscribe([&calls, name] {
+        listening.push_back(button.OnClickListener.Subscribe([&calls, name] {
             calls.push_back(std::string(name) + (IsSceneChanging() ? " during the change" : ""));
-        });
+        }));
     Tap("btnPlay");
     EXPECT_EQ(calls, (std::vector<std::string>{"first", "second", "third"}));
     EXPECT_TRUE(IsSceneChanging());
@@ -67,8 +68,8 @@ TEST_F(SceneChangeButtonTest, ARemovedListenerIsNotCalled) {
     auto& button = CreateButton(SceneManager::SceneNames::Title);
     int removedCalls = 0, keptCalls = 0;
     auto removed = button.OnClickListener.Subscribe([&] { ++removedCalls; });
-    button.OnClickListener.Subscribe([&] { ++keptCalls; });
-    button.OnClickListener.Unsubscribe(removed);
+    auto kept = button.OnClickListener.Subscribe([&] { ++keptCalls; });
+    removed.Reset();
     Tap("btnPlay");
     EXPECT_EQ(removedCalls, 0);
     EXPECT_EQ(keptCalls, 1);
