@@ -159,7 +159,7 @@ std::optional<FieldView> FieldWatch::Snapshot(const MainGame::Ring& ring, std::i
         view.viewportRight = prize->ViewportRight();
         const FieldLane* lane = LaneOf(view.lanes, prize->LaneIndex());
         const auto prizeBody = prize->myCollider ? WorldBox(prize->myCollider->MyCollider()) : std::nullopt;
-        if (prize->IsAcquired() || !prize->Model() || prize->Model()->isFake || !lane || !prizeBody) continue;
+        if (prize->IsAcquired() || !prize->Model() || !Data::Model::IsCountedForRing(prize->Model()->kind) || !lane || !prizeBody) continue;
         FieldTarget target;
         target.id = prize->Index();
         target.laneIndex = prize->LaneIndex();

@@ -7,19 +7,13 @@
 #include "engine/core/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "game/main_game/MainGameConstants.h"
+#include "game/shell/RequireLinks.h"
 
 namespace MainGame {
 
-template <class Action>
-void LaneManager::ForEachLane(Action&& action) const {
-    for (const auto& lane : lanes)
-        if (lane) action(*lane);
-}
-
-template <class Action>
-void LaneManager::ForEachPrize(Action&& action) const {
-    for (const auto& prize : prizes)
-        if (prize) action(*prize);
+void LaneManager::Awake() {
+    RequireLink(prizeTemplate, "LaneManager", "prizeTemplate");
+    RequireLink(lanes, "LaneManager", "lanes");
 }
 
 void LaneManager::Initialize() {
@@ -28,19 +22,11 @@ void LaneManager::Initialize() {
         return;
     }
     int prizeIndex = 0;
-    for (std::size_t i = 0; i < lanes.size(); ++i) {
-        Lane* lane = lanes[i].Get();
-        if (!lane) {
-            Engine::Log::Error("LaneManager: lane " + std::to_string(i) + " is missing");
-            continue;
-        }
-        lane->Initialize(static_cast<int>(i));
-        CreateLanePrizes(*lane, static_cast<int>(i), prizeIndex);
-    }
+    field.Build(lanes, [&](Lane& lane, int) { CreateLanePrizes(lane, prizeIndex); });
 }
 
 // A row of prizes from the lane's entry point to the right, as far as the field allows.
-void LaneManager::CreateLanePrizes(Lane& lane, int laneIndex, int& prizeIndex) {
+void LaneManager::CreateLanePrizes(Lane& lane, int& prizeIndex) {
     const Engine::Vector3 entry = lane.GetPrizeEntryPoint();
     for (int j = 0; j < MainGameConstants::PrizeCreateNum; ++j) {
         const float x = entry.x + static_cast<float>(j) * MainGameConstants::PrizeMargin;
@@ -48,86 +34,51 @@ void LaneManager::CreateLanePrizes(Lane& lane, int laneIndex, int& prizeIndex) {
             Engine::Log::Error("表示領域を超過しています");
             return;
         }
-        Prize* prize = CreatePrize({x, entry.y, entry.z}, lane, prizeIndex, laneIndex);
-        if (!prize) return;
-        prizes.emplace_back(prize);
+        if (!field.CreatePrize(prizeTemplate, lane, {x, entry.y, entry.z}, prizeIndex)) return;
         ++prizeIndex;
     }
 }
 
-// The prize is a child of its lane, so it bobs with it.
-Prize* LaneManager::CreatePrize(Engine::Vector3 worldPosition, Lane& lane, int prizeIndex, int laneIndex) {
-    Engine::SceneObject& object = Engine::Instantiate(prizeTemplate, &lane.Object());
-    Prize* prize = object.GetComponent<Prize>();
-    if (!prize) {
-        Engine::Log::Error("LaneManager: the prize template makes no Prize");
-        Engine::Destroy(&object);
-        return nullptr;
-    }
-    prize->Initialize(prizeIndex, laneIndex);
-    // The last prize to report during a throw is the one that counts.
-    prize->OnSuccessTriggerEvent = [this](Prize& reporter) { acquiredPrize = &reporter; };
-    object.GetTransform().SetPosition(worldPosition);
-    return prize;
-}
+int LaneManager::ActivateLaneAndPrize(Engine::Vector3 targetWorldPos) { return field.ActivateLaneAndPrize(targetWorldPos); }
 
-int LaneManager::ActivateLaneAndPrize(Engine::Vector3 targetWorldPos) {
-    const Lane* target = nullptr;
-    // Strictly higher only: among lanes of equal height the first in the list wins.
-    ForEachLane([&](const Lane& lane) {
-        const float y = lane.TriggerPos().y;
-        if (y <= targetWorldPos.y && (!target || y > target->TriggerPos().y)) target = &lane;
-    });
-    const int targetIndex = target ? target->Index() : -1;
-    ForEachLane([&](Lane& lane) { lane.Activate(targetIndex); });
-    ForEachPrize([&](Prize& prize) { prize.Activate(targetIndex); });
-    return targetIndex;
-}
-
-int LaneManager::GetPrizeScore() const {
-    if (const Prize* prize = acquiredPrize.Get()) return prize->Score();
-    Engine::Log::Error("対象の景品が存在しません");
-    return 0;
-}
+int LaneManager::GetPrizeScore() const { return field.GetPrizeScore(); }
 
 void LaneManager::SetPrizeBonusScore(int bonus) {
-    ForEachPrize([&](Prize& prize) { prize.SetBonusScore(bonus); });
+    field.ForEachPrize([&](Prize& prize) { prize.SetBonusScore(bonus); });
 }
 
+// A caught prize goes on success; on a miss only a kind that leaves on a miss goes.
 void LaneManager::ResultAction(bool isSuccess) {
-    if (Prize* prize = acquiredPrize.Get()) {
+    if (Prize* prize = field.AcquiredPrize()) {
         if (isSuccess) {
             prize->PlaySuccessAnimation(prize->Score());
             prize->Deactivate();
-        } else if (prize->TriggerTag() == Prize::FakeTag) {
-            prize->Deactivate();  // a swallowed fake goes too; a real prize stays
+        } else if (Data::Model::IsLeavingOnMiss(prize->Kind())) {
+            prize->Deactivate();
         }
     }
-    acquiredPrize.Reset();
-    ForEachLane([](Lane& lane) { lane.SetColliderEnabled(false); });
-    ForEachPrize([](Prize& prize) { prize.Refresh(false); });
+    field.Disarm();
 }
 
 void LaneManager::SetPrizeMoveSpeed(float speed) {
-    ForEachPrize([&](Prize& prize) { prize.ChangeMoveSpeed(speed); });
+    field.ForEachPrize([&](Prize& prize) { prize.ChangeMoveSpeed(speed); });
 }
 
 void LaneManager::SetLaneMoveEnabled(bool isMove) {
-    ForEachLane([&](Lane& lane) { lane.ChangeMoveEnabled(isMove); });
+    field.ForEachLane([&](Lane& lane) { lane.ChangeMoveEnabled(isMove); });
 }
 
 void LaneManager::ChangePrizeMoveDirection(bool isAll) {
     // Drawn even when every prize turns, so the random sequence does not depend on the flag.
     const int laneIndex = Engine::Random::Range(0, ReverseLaneDrawNum);
-    ForEachPrize([&](Prize& prize) {
+    field.ForEachPrize([&](Prize& prize) {
         if (isAll || prize.LaneIndex() == laneIndex) prize.ChangeMoveDirection();
     });
 }
 
 void LaneManager::SetRandomPrizeMoveDirection(Engine::Vector3 rate) {
-    for (const Engine::Ref<Prize>& ref : prizes) {
+    for (const Engine::Ref<Prize>& ref : field.Prizes()) {
         Prize* prize = ref.Get();
-        if (!prize) continue;
         if (auto running = randomMoveRoutines.find(prize->Index()); running != randomMoveRoutines.end()) {
             StopRoutine(running->second);
             randomMoveRoutines.erase(running);
@@ -153,7 +104,7 @@ Engine::Routine LaneManager::LoopInvokeForEach(float interval, std::function<voi
 }
 
 void LaneManager::PlayPrizePendulumAnimation(float probability) {
-    ForEachPrize([&](Prize& prize) {
+    field.ForEachPrize([&](Prize& prize) {
         const int roll = Engine::Random::Range(1, 101);
         if (probability >= static_cast<float>(roll)) prize.PlayPendulumAnimation();
     });

@@ -10,6 +10,7 @@
 #include "engine/scene/Scene.h"
 #include "game/main_game/Lane.h"
 #include "game/main_game/Prize.h"
+#include "game/main_game/PrizeField.h"
 
 namespace MainGame {
 
@@ -28,9 +29,11 @@ public:
     std::vector<Engine::Ref<Lane>> lanes;  // in index order; lower indices are drawn in front
 
     // Lane by lane, and within a lane from left to right.
-    const std::vector<Engine::Ref<Prize>>& Prizes() const { return prizes; }
+    const std::vector<Engine::Ref<Prize>>& Prizes() const { return field.Prizes(); }
     // The prize whose success trigger fired during the current throw.
-    Prize* AcquiredPrize() const { return acquiredPrize.Get(); }
+    Prize* AcquiredPrize() const { return field.AcquiredPrize(); }
+    // What a throw sees of the field: the main game's throws arm and read it.
+    PrizeField& Field() { return field; }
     // The periodic reversal routine of each prize, by the prize's Index.
     const std::map<int, Engine::RoutineHandle>& RandomMoveRoutines() const { return randomMoveRoutines; }
 
@@ -52,17 +55,14 @@ public:
     // Each prize starts swinging with this chance in percent.
     void PlayPrizePendulumAnimation(float probability);
 
-private:
-    void CreateLanePrizes(Lane& lane, int laneIndex, int& prizeIndex);
-    Prize* CreatePrize(Engine::Vector3 worldPosition, Lane& lane, int prizeIndex, int laneIndex);
-    Engine::Routine LoopInvokeForEach(float interval, std::function<void()> onEvent);
-    template <class Action>
-    void ForEachLane(Action&& action) const;
-    template <class Action>
-    void ForEachPrize(Action&& action) const;
+protected:
+    void Awake() override;
 
-    std::vector<Engine::Ref<Prize>> prizes;
-    Engine::Ref<Prize> acquiredPrize;
+private:
+    void CreateLanePrizes(Lane& lane, int& prizeIndex);
+    Engine::Routine LoopInvokeForEach(float interval, std::function<void()> onEvent);
+
+    PrizeField field;
     std::map<int, Engine::RoutineHandle> randomMoveRoutines;
 };
 

@@ -18,6 +18,7 @@
 #include "game/main_game/Result.h"
 #include "game/services/AdManager.h"
 #include "game/shell/SceneManager.h"
+#include "game/shell/RequireLinks.h"
 #include "game/shell/Score.h"
 
 namespace MainGame {
@@ -32,6 +33,12 @@ std::shared_ptr<T> LoadMaster(const std::string& path) {
 }  // namespace
 
 void MainGameManager::Awake() {
+    RequireLink(ring, "MainGameManager", "ring");
+    RequireLink(life, "MainGameManager", "life");
+    RequireLink(score, "MainGameManager", "score");
+    RequireLink(result, "MainGameManager", "result");
+    RequireLink(laneManager, "MainGameManager", "laneManager");
+    RequireLink(bestScoreEffect, "MainGameManager", "bestScoreEffect");
     PlayerDataManager::Instance().Load();
     stageLevelMaster = LoadMaster<GameStageLevelMaster>(StageLevelMasterPath);
     LoadStageActionMaster();
@@ -71,51 +78,31 @@ Engine::Routine MainGameManager::StartGame() {
 
 void MainGameManager::SetUpPlay() {
     if (AdManager* ads = AdManager::Instance()) ads->Preload();
-    if (ring) {
-        ring->Initialize();
-        ring->OnFallStart = [this](Engine::Vector3 worldPos) { OnRingFallStart(worldPos); };
-        ring->OnThrowEnd = [this](Ring::ThrowEndType type) { OnRingThrowEnd(type); };
-    }
-    if (life) life->Initialize(StartLife);
-    if (laneManager) laneManager->Initialize();
-}
-
-void MainGameManager::OnRingFallStart(Engine::Vector3 worldPos) {
-    const int index = laneManager ? laneManager->ActivateLaneAndPrize(worldPos) : -1;
-    if (ring) ring->SetRingTopSpriteOrder(index);
-}
-
-void MainGameManager::OnRingThrowEnd(Ring::ThrowEndType type) {
-    switch (type) {
-        case Ring::ThrowEndType::ForceFailure: Failure(); break;
-        case Ring::ThrowEndType::Failure: StartRoutine(DelayInvoke(SettleDelay, [this] { Failure(); })); break;
-        case Ring::ThrowEndType::Success: StartRoutine(DelayInvoke(SettleDelay, [this] { Success(); })); break;
-    }
-}
-
-Engine::Routine MainGameManager::DelayInvoke(float delay, std::function<void()> onComplete) {
-    co_await Engine::WaitForSeconds(delay);
-    if (onComplete) onComplete();
+    throwSettler.Wire(*this, *ring, laneManager->Field(), {[this] { Success(); }, [this] { Failure(); }});
+    life->Initialize(StartLife);
+    laneManager->Initialize();
 }
 
 void MainGameManager::Success() {
-    if (laneManager) laneManager->SetPrizeBonusScore(bonusScore);
-    const int points = laneManager ? laneManager->GetPrizeScore() : 0;
-    // Summed wide: a prize table with absurd scores must not overflow the score.
-    const long long throwPoints = static_cast<long long>(points) + bonusScore;
+    const long long throwPoints = TakeThrowPoints();
     AddThrowScore(throwPoints);
     PlayBestScoreEffectOnce();
-    PlayerDataManager& player = PlayerDataManager::Instance();
-    player.AddCoin(player.ConvertToCoinFromScore(static_cast<int>(std::clamp<long long>(throwPoints, INT_MIN, INT_MAX))));
-    player.Save();
-    if (laneManager) laneManager->ResultAction(true);
-    if (ring) ring->Refresh();
+    PayThrowCoins(throwPoints);
+    laneManager->ResultAction(true);
+    ring->Refresh();
     ProgressStage();
+}
+
+// The caught prize's points and the level's bonus, which its success
+// animation shows too. Summed wide: a prize table with absurd scores must not
+// overflow the score.
+long long MainGameManager::TakeThrowPoints() {
+    laneManager->SetPrizeBonusScore(bonusScore);
+    return static_cast<long long>(laneManager->GetPrizeScore()) + bonusScore;
 }
 
 // The score jumps at once, without counting.
 void MainGameManager::AddThrowScore(long long points) {
-    if (!score) return;
     const long long sum = score->Number() + points;
     score->SetNumber(static_cast<int>(std::min<long long>(sum, MaxScore)));
     score->Refresh();
@@ -124,31 +111,38 @@ void MainGameManager::AddThrowScore(long long points) {
 // The stored high score changes only at the end of a play, so this compares
 // with the best of earlier plays.
 void MainGameManager::PlayBestScoreEffectOnce() {
-    if (isPlayedBestScoreEffect || !score || score->Number() <= PlayerDataManager::Instance().HighScore()) return;
-    if (bestScoreEffect) bestScoreEffect->Play();
+    if (isPlayedBestScoreEffect || score->Number() <= PlayerDataManager::Instance().HighScore()) return;
+    bestScoreEffect->Play();
     isPlayedBestScoreEffect = true;
+}
+
+// Coins are earned and stored throw by throw, not at the end of the play.
+void MainGameManager::PayThrowCoins(long long points) {
+    PlayerDataManager& player = PlayerDataManager::Instance();
+    player.AddCoin(player.ConvertToCoinFromScore(static_cast<int>(std::clamp<long long>(points, INT_MIN, INT_MAX))));
+    player.Save();
 }
 
 // A miss before the first point costs no life; the miss that finds no life left ends the play.
 void MainGameManager::Failure() {
-    if (!score || score->Number() == 0) {
-        if (ring) ring->Refresh();
-        if (laneManager) laneManager->ResultAction(false);
+    if (score->Number() == 0) {
+        ring->Refresh();
+        laneManager->ResultAction(false);
         return;
     }
-    if (laneManager) laneManager->ResultAction(false);
-    if (life && life->RemainNum() > 0) {
+    laneManager->ResultAction(false);
+    if (life->RemainNum() > 0) {
         life->Reduce();
-        if (ring) ring->Refresh();
+        ring->Refresh();
         return;
     }
     isGameEnd = true;
-    if (ring) ring->Stop();
+    ring->Stop();
 }
 
 // One level per successful throw at most, however many thresholds it passed.
 void MainGameManager::ProgressStage() {
-    if (!score || score->Number() < nextNeedScore) return;
+    if (score->Number() < nextNeedScore) return;
     ++difficulty;
     if (difficulty > GameStageLevelMaster::MaxDifficulty) return;
     if (stageLevelMaster) {
@@ -156,7 +150,7 @@ void MainGameManager::ProgressStage() {
         bonusScore = stageLevelMaster->GetBonusScoreByDifficulty(difficulty);
     }
     LoadStageActionMaster();
-    if (stageActionMaster && laneManager) ApplyStageAction(*stageActionMaster, *laneManager);
+    if (stageActionMaster) ApplyStageAction(*stageActionMaster, *laneManager);
 }
 
 void MainGameManager::ApplyStageAction(const GameStageActionMaster& action, LaneManager& laneManager) {
@@ -173,7 +167,7 @@ void MainGameManager::ApplyStageAction(const GameStageActionMaster& action, Lane
 void MainGameManager::UpdateUserScoreRecord() {
     using Condition = Data::Master::SkinMaster::Condition;
     PlayerDataManager& player = PlayerDataManager::Instance();
-    const int number = score ? score->Number() : 0;
+    const int number = score->Number();
     player.UpdateHighScore(number);
     player.UpdateTotalScore(number);
     if (skinMaster) {
@@ -189,7 +183,6 @@ void MainGameManager::UpdateUserScoreRecord() {
 
 // The window shows the stored high score, which holds this play's score when it is a new best.
 void MainGameManager::OpenResult(bool isContinuable) {
-    if (!result) return;
     result->Open(
         PlayerDataManager::Instance().HighScore(), isContinuable, [this] { OnResultContinue(); },
         [this] { OnResultRetire(); });
@@ -204,8 +197,8 @@ void MainGameManager::OnResultContinue() {
 // best-score effect and the field carry on, and no play is counted.
 Engine::Routine MainGameManager::Restart() {
     isGameEnd = false;
-    if (life) life->Initialize(StartLife);
-    if (ring) ring->Refresh();
+    life->Initialize(StartLife);
+    ring->Refresh();
     co_await Engine::WaitUntil([this] { return isGameEnd; });
     UpdateUserScoreRecord();
     OpenResult(false);
@@ -222,9 +215,9 @@ void MainGameManager::WriteState(nlohmann::ordered_json& out) const {
     out["BonusScore"] = bonusScore;
     out["IsGameEnd"] = isGameEnd;
     out["IsPlayedBestScoreEffect"] = isPlayedBestScoreEffect;
-    out["Score"] = score ? score->Number() : 0;
-    out["RemainNum"] = life ? life->RemainNum() : 0;
-    out["RingState"] = ring ? std::string(ExtensionMethods::EnumExtensions::Name(ring->MyState()).value_or("")) : "";
+    out["Score"] = score->Number();
+    out["RemainNum"] = life->RemainNum();
+    out["RingState"] = std::string(ExtensionMethods::EnumExtensions::Name(ring->MyState()).value_or(""));
 }
 
 }  // namespace MainGame

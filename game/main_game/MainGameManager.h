@@ -8,6 +8,7 @@
 #include "engine/scene/Component.h"
 #include "game/main_game/MainGameConstants.h"
 #include "game/main_game/Ring.h"
+#include "game/main_game/ThrowSettler.h"
 
 class BestScoreEffect;
 class Score;
@@ -39,8 +40,7 @@ public:
 
     static constexpr int StartLife = 4;
     static constexpr int MaxScore = 999999;
-    // The landing and the failure blink stay on screen this long before a throw is settled.
-    static constexpr float SettleDelay = 0.75f;
+    static constexpr float SettleDelay = ThrowSettler::SettleDelay;
 
     static constexpr const char* StageLevelMasterPath = "Data/GameStageLevelMaster";
     static constexpr const char* StageActionMasterPathPrefix = "Data/GameStageActionMaster_";
@@ -79,13 +79,14 @@ private:
     Engine::Routine StartGame();
     void SetUpPlay();
 
-    void OnRingFallStart(Engine::Vector3 worldPos);
-    void OnRingThrowEnd(Ring::ThrowEndType type);
-    Engine::Routine DelayInvoke(float delay, std::function<void()> onComplete);
+    // A throw settles as a success or a failure; the settler calls these.
     void Success();
     void Failure();
+    // The steps of a success, in their order.
+    long long TakeThrowPoints();
     void AddThrowScore(long long points);
     void PlayBestScoreEffectOnce();
+    void PayThrowCoins(long long points);
     void ProgressStage();
     void UpdateUserPlayRecord();
     void LoadStageActionMaster();
@@ -99,6 +100,7 @@ private:
     Engine::Routine Restart();
     void OnResultRetire();
 
+    ThrowSettler throwSettler;
     int difficulty = 1;
     std::shared_ptr<Data::Master::GameStageLevelMaster> stageLevelMaster;
     std::shared_ptr<Data::Master::GameStageActionMaster> stageActionMaster;

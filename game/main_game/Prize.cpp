@@ -75,9 +75,9 @@ void Prize::DrawModel() {
     // A prize's first model is never fake.
     model = &prizeMaster->FetchRandomModel(isFirstSpawn);
     if (mySprite) mySprite->SetSprite(model->spSkin.Load());
-    if (successTrigger) successTrigger->Object().SetTag(model->isFake ? FakeTag : RealTag);
+    if (successTrigger) successTrigger->Object().SetTag(Data::Model::TriggerTagOf(model->kind));
     StopBonusEffect();
-    if (model->isBonus) PlayBonusEffect();
+    if (Data::Model::IsShowingBonusEffect(model->kind)) PlayBonusEffect();
 }
 
 void Prize::Activate(int targetLaneIndex) {

@@ -28,8 +28,6 @@ public:
     static constexpr float CameraOutMargin = 0.5f;
 
     static constexpr const char* PrizeMasterPathPrefix = "Data/PrizeMaster_";
-    static constexpr const char* FakeTag = "Fake";
-    static constexpr const char* RealTag = "Untagged";
 
     // The score label rises this far in its parent's space while it shows.
     static constexpr float ScoreRiseDistance = 1.0f;
@@ -49,7 +47,7 @@ public:
     Engine::Ref<Engine::WorldLabel> bonusScoreLabel;
     Engine::AnimationCurve easePendulum;
     Engine::Ref<Util::Collision2DHandler> myCollider;      // solid: the ring bounces off it
-    Engine::Ref<Util::Collision2DHandler> successTrigger;  // tagged "Fake" or "Untagged"
+    Engine::Ref<Util::Collision2DHandler> successTrigger;  // tagged by the prize's kind
 
     // The creator's listener for "taken"; it must be set before the prize is armed.
     std::function<void(Prize&)> OnSuccessTriggerEvent;
@@ -71,6 +69,8 @@ public:
     bool IsFirstSpawn() const { return isFirstSpawn; }
 
     int Score() const { return model ? model->score : 0; }
+    // Normal while there is no model.
+    Data::Model::PrizeKind Kind() const { return model ? model->kind : Data::Model::PrizeKind::Normal; }
     std::string TriggerTag() const;
 
     // Set-up after creation: the running number and the lane of the prize.

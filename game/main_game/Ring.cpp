@@ -6,13 +6,13 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/render/Camera.h"
+#include "game/data/model/PrizeKind.h"
 #include "game/main_game/RingSkinSprites.h"
 #include "game/shell/AudioManager.h"
 
 namespace MainGame {
 namespace {
 constexpr const char* kLaneTag = "Lane";
-constexpr const char* kFakeTag = "Fake";
 constexpr const char* kBlinkRoutine = "BlinkAnimation";
 
 // The primary pointer in world space; none without a camera to convert it.
@@ -178,7 +178,7 @@ Engine::Routine Ring::BlinkAnimation() {
 }
 
 void Ring::HandleSuccessTrigger(Engine::Collider2D& collider) {
-    if (myState == State::Fall && !collider.Object().CompareTag(kFakeTag)) isSuccessTriggerEntered = true;
+    if (myState == State::Fall && Data::Model::IsTriggerTagCounted(collider.Object().Tag())) isSuccessTriggerEntered = true;
 }
 
 void Ring::OnEnterLeftCollider(const Engine::Collision2D& contact) {

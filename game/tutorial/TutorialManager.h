@@ -11,7 +11,9 @@
 #include "engine/scene/SceneObject.h"
 #include "game/main_game/Lane.h"
 #include "game/main_game/Prize.h"
+#include "game/main_game/PrizeField.h"
 #include "game/main_game/Ring.h"
+#include "game/main_game/ThrowSettler.h"
 #include "game/tutorial/ArrowAnimator.h"
 #include "game/tutorial/FingerAnimator.h"
 #include "game/util/SceneChangeButton.h"
@@ -26,8 +28,7 @@ namespace Tutorial {
 // play.
 class TutorialManager : public Engine::Component {
 public:
-    // The landing and the failure blink stay on screen this long before a throw is settled.
-    static constexpr float SettleDelay = 0.75f;
+    static constexpr float SettleDelay = MainGame::ThrowSettler::SettleDelay;
     static constexpr int TargetNum = 3;
 
     // Editor-set.
@@ -42,9 +43,9 @@ public:
     int SuccessCount() const { return successCount; }
     bool IsGameEnd() const { return isGameEnd; }
     // The prize whose success trigger fired during the current throw.
-    MainGame::Prize* AcquiredPrize() const { return acquiredPrize.Get(); }
+    MainGame::Prize* AcquiredPrize() const { return field.AcquiredPrize(); }
     // One per lane, in lane order; a prize's Index is its lane's.
-    const std::vector<Engine::Ref<MainGame::Prize>>& Prizes() const { return prizes; }
+    const std::vector<Engine::Ref<MainGame::Prize>>& Prizes() const { return field.Prizes(); }
     // The Index of the prize shown, or -1 when none is.
     int ShownPrizeIndex() const;
 
@@ -58,13 +59,8 @@ protected:
 private:
     Engine::Routine StartTutorial();
     void InitializeLane();
-    MainGame::Prize* CreatePrize(MainGame::Lane& lane, int laneIndex);
     void ReplacePrize(MainGame::Prize& taken);
 
-    void OnRingFallStart(Engine::Vector3 worldPos);
-    void OnRingThrowEnd(MainGame::Ring::ThrowEndType type);
-    int ActivateLaneAndPrize(Engine::Vector3 targetWorldPos);
-    Engine::Routine DelayInvoke(float delay, std::function<void()> onComplete);
     void Success();
     void Failure();
     void Refresh();
@@ -74,8 +70,8 @@ private:
 
     int successCount = 0;
     bool isGameEnd = false;
-    Engine::Ref<MainGame::Prize> acquiredPrize;
-    std::vector<Engine::Ref<MainGame::Prize>> prizes;
+    MainGame::PrizeField field;
+    MainGame::ThrowSettler throwSettler;
     std::vector<Engine::Subscription> finishSubscriptions;
 };
 

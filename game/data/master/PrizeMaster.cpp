@@ -12,9 +12,10 @@ namespace Data::Master {
 
 namespace {
 
-bool IsNormal(const Data::Model::Prize& prize) { return !prize.isBonus && !prize.isFake; }
-bool IsBonus(const Data::Model::Prize& prize) { return prize.isBonus; }
-bool IsFake(const Data::Model::Prize& prize) { return prize.isFake; }
+using Data::Model::PrizeKind;
+bool IsNormal(const Data::Model::Prize& prize) { return prize.kind == PrizeKind::Normal; }
+bool IsBonus(const Data::Model::Prize& prize) { return prize.kind == PrizeKind::Bonus; }
+bool IsFake(const Data::Model::Prize& prize) { return prize.kind == PrizeKind::Fake; }
 
 }  // namespace
 

@@ -18,7 +18,8 @@ namespace Data::Master {
 // always has a prize to give.
 class PrizeMaster {
 public:
-    enum class SelectedPrizeType : int { Normal = 0, Bonus = 1, Fake = 2 };
+    // The kind a roll selects.
+    using SelectedPrizeType = Data::Model::PrizeKind;
 
     static std::shared_ptr<PrizeMaster> FromJson(const nlohmann::json& json, const std::string& path);
 

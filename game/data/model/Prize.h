@@ -2,17 +2,18 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "game/data/SpriteAsset.h"
+#include "game/data/model/PrizeKind.h"
 
 namespace Data { class JsonReader; }
 
 namespace Data::Model {
 
-// One prize of a prize skin. A normal prize is neither bonus nor fake.
+// One prize of a prize skin. Its file says "isBonus" and "isFake"; in the
+// game a prize is of one kind, and one marked both is fake.
 struct Prize {
     int score = 0;
     Data::SpriteAsset spSkin;  // spSkin.Load() gives the picture
-    bool isBonus = false;      // shown with the bonus effect
-    bool isFake = false;       // a ring over it does not count
+    PrizeKind kind = PrizeKind::Normal;
 
     void ReadFields(Data::JsonReader& reader, const nlohmann::json& object);
 };

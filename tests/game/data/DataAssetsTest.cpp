@@ -150,8 +150,8 @@ TEST_F(DataAssetsTest, EveryBackgroundPrizeAndRingSkinHasItsTables) {
         std::vector<std::string> paths;
         for (const auto& prize : prizes->Prizes()) paths.push_back(prize.spSkin.Path());
         EXPECT_EQ(paths, expected);
-        EXPECT_TRUE(prizes->Prizes()[NormalPrizeCount(id)].isBonus);
-        EXPECT_TRUE(prizes->Prizes()[NormalPrizeCount(id) + 1].isFake);
+        EXPECT_TRUE(prizes->Prizes()[NormalPrizeCount(id)].kind == Data::Model::PrizeKind::Bonus);
+        EXPECT_TRUE(prizes->Prizes()[NormalPrizeCount(id) + 1].kind == Data::Model::PrizeKind::Fake);
         EXPECT_GE(prizes->BonusRatio(), 5);
         EXPECT_LE(prizes->BonusRatio(), 10);
         EXPECT_GE(prizes->FakeRatio(), 10);

@@ -25,12 +25,9 @@ nlohmann::json StandardPrizes() {
             PrizeJson(100, "n2")};
 }
 
-enum class Kind { Normal, Bonus, Fake };
+using Kind = Data::Model::PrizeKind;
 
-Kind KindOf(const Prize& prize) {
-    if (prize.isBonus) return Kind::Bonus;
-    return prize.isFake ? Kind::Fake : Kind::Normal;
-}
+Kind KindOf(const Prize& prize) { return prize.kind; }
 
 }  // namespace
 
@@ -61,7 +58,7 @@ TEST(PrizeMasterTest, NormalPrizesArePickedUniformlyAndOnlyTheFirstBonusIsDrawn)
     ASSERT_TRUE(master);
     const auto& prizes = master->Prizes();
     EXPECT_EQ(&master->FetchModelForRoll(1, false), &prizes[1]);
-    // A prize both bonus and fake is the first fake one, so a fake draw gives it.
+    // A prize marked both bonus and fake is fake: a fake draw gives it, a bonus draw never.
     EXPECT_EQ(&master->FetchModelForRoll(31, false), &prizes[4]);
 
     Engine::Random::Seed(5);

@@ -123,7 +123,7 @@ TEST_F(TutorialFlowTest, ATargetTakenInAFailedThrowIsReplacedByAFreshOneThatCanB
     EXPECT_EQ(fresh->Index(), 1);
     EXPECT_EQ(fresh->LaneIndex(), 1);
     EXPECT_FALSE(fresh->IsAcquired());
-    EXPECT_EQ(fresh->TriggerTag(), Prize::RealTag);
+    EXPECT_EQ(fresh->TriggerTag(), Data::Model::RealTriggerTag);
     EXPECT_EQ(manager->AcquiredPrize(), nullptr);
     EXPECT_EQ(manager->Prizes().size(), 3u);
     if (Prize* old = takenRef.Get()) {

@@ -124,10 +124,18 @@ protected:
 
     static void UsePrizeSkin(int skinId) { PlayerDataManager::Instance().SetPrizeSkinId(skinId); }
 
+    // The lanes and the LaneManager as a scene builds them: they wake once
+    // their links are set, as the manager checks them then.
+    LaneField::Field BuildLaneField() {
+        LaneField::Field built;
+        runtime.Instantiate(Engine::Template{"Field", [&](Engine::SceneObject& root) { built = LaneField::Build(root); }});
+        return built;
+    }
+
     // The scene's field of three lanes; the lanes take their pictures in the
     // first frame, then the field is built as the game does.
     void BuildField() {
-        field = LaneField::Build(runtime.CreateObject("Field"));
+        field = BuildLaneField();
         host.Frame();
         field.laneManager->Initialize();
     }

@@ -60,7 +60,7 @@ class LaneEntryTest : public FieldFixture, public ::testing::WithParamInterface<
 // Lane 1's entry point is moved; lanes 0 and 2 keep their five prizes each.
 TEST_P(LaneEntryTest, CreatesPrizesOnlyStrictlyInsideTheField) {
     const EntryCase& c = GetParam();
-    field = LaneField::Build(runtime.CreateObject("Field"));
+    field = BuildLaneField();
     Engine::Transform& entry = LaneAt(1).prizeEntryPoint->GetTransform();
     entry.SetPosition({c.entryX, entry.Position().y, 0});
     Engine::LogCapture log;
@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, LaneEntryTest, ::testing::ValuesIn(kEntryCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LaneManagerTest, AFieldOfFewerThanTwoLanesIsRefused) {
-    field = LaneField::Build(runtime.CreateObject("Field"));
+    field = BuildLaneField();
     Manager().lanes.resize(1);
     Engine::LogCapture log;
     Manager().Initialize();

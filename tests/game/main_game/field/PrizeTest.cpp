@@ -24,19 +24,19 @@ TEST_F(PrizeTest, TheFirstModelIsNeverFakeButLaterDrawsMayBe) {
     UsePrizeSkin(FakeAfterFirstSkin);
     Prize& prize = CreatePrize(1, {0, 0, 0});
     ASSERT_NE(prize.Model(), nullptr);
-    EXPECT_FALSE(prize.Model()->isFake);
+    EXPECT_EQ(prize.Kind(), Data::Model::PrizeKind::Normal);
     EXPECT_EQ(prize.TriggerTag(), "Untagged");
     EXPECT_FALSE(prize.IsFirstSpawn());
     EXPECT_EQ(prize.mySprite->GetSprite(), prize.Model()->spSkin.Load());
 
     prize.Refresh(true);
-    EXPECT_TRUE(prize.Model()->isFake);
+    EXPECT_EQ(prize.Kind(), Data::Model::PrizeKind::Fake);
     EXPECT_EQ(prize.TriggerTag(), "Fake");
     EXPECT_EQ(prize.mySprite->GetSprite()->path, "Prize/2001_fake");
 
     // Without a respawn nothing is drawn again.
     prize.Refresh(false);
-    EXPECT_TRUE(prize.Model()->isFake);
+    EXPECT_EQ(prize.Kind(), Data::Model::PrizeKind::Fake);
 }
 
 TEST_F(PrizeTest, EachLaneDrawsItsPrizesInFrontOfTheLanesBehindIt) {
@@ -252,8 +252,8 @@ TEST_F(PrizeTest, ABonusPrizeSweepsItsPictureAndLosesTheSweepAsANormalPrize) {
     UsePrizeSkin(HalfBonusSkin);
     Prize& prize = CreatePrize(0, {0, -3.2f, 0});
     auto respawnUntil = [&](bool isBonus) {
-        for (int attempt = 0; attempt < 64 && prize.Model()->isBonus != isBonus; ++attempt) prize.Refresh(true);
-        ASSERT_EQ(prize.Model()->isBonus, isBonus);
+        for (int attempt = 0; attempt < 64 && (prize.Kind() == Data::Model::PrizeKind::Bonus) != isBonus; ++attempt) prize.Refresh(true);
+        ASSERT_EQ(prize.Kind() == Data::Model::PrizeKind::Bonus, isBonus);
     };
     const Engine::SpriteRenderer& picture = *prize.mySprite;
     EXPECT_EQ(picture.Material(), Engine::SpriteMaterial::Sweep);

@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "FieldFixture.h"
+#include "engine/core/Runtime.h"
+#include "engine/physics/Collider2D.h"
+#include "game/main_game/PrizeField.h"
+#include "game/main_game/Ring.h"
+#include "game/main_game/ThrowSettler.h"
+#include "game/scenes/RingTemplate.h"
+
+namespace FieldTest {
+namespace {
+
+using EndType = MainGame::Ring::ThrowEndType;
+
+// Stands in for a scene's controller: the settle delay runs on it.
+class Controller : public Engine::Component {};
+
+// The main game and the tutorial both settle through one ThrowSettler, so
+// what it does here is what both controllers do.
+class ThrowSettlerTest : public FieldFixture {
+protected:
+    void SetUp() override {
+        field = BuildLaneField();
+        ring = runtime.Instantiate(RingTemplate::Create()).GetComponent<MainGame::Ring>();
+        ASSERT_NE(ring, nullptr);
+        controller = &runtime.CreateObject("Controller").AddComponent<Controller>();
+        host.Frame();
+        prizeField.Build(Manager().lanes, [](MainGame::Lane&, int) {});
+        settler.Wire(*controller, *ring, prizeField, {[this] { settled += "success"; }, [this] { settled += "failure"; }});
+    }
+
+    MainGame::Ring* ring = nullptr;
+    Controller* controller = nullptr;
+    MainGame::PrizeField prizeField;
+    MainGame::ThrowSettler settler;
+    std::string settled;
+};
+
+TEST_F(ThrowSettlerTest, ASuccessOrFailureSettlesAfterTheLandingIsSeenAndAForcedFailureAtOnce) {
+    struct Case { EndType type; const char* step; int frames; };
+    const Case cases[] = {{EndType::Success, "success", 45}, {EndType::Failure, "failure", 45},
+                          {EndType::ForceFailure, "failure", 0}};
+    static_assert(MainGame::ThrowSettler::SettleDelay == 0.75f);
+    for (const Case& c : cases) {
+        settled.clear();
+        ring->OnThrowEnd(c.type);
+        int frames = 0;
+        while (settled.empty() && frames < 120) {
+            host.Frame();
+            ++frames;
+        }
+        EXPECT_EQ(settled, c.step) << static_cast<int>(c.type);
+        EXPECT_NEAR(frames, c.frames, 1) << static_cast<int>(c.type);
+    }
+}
+
+TEST_F(ThrowSettlerTest, TheFallArmsTheHighestLaneAtOrBelowTheReachPointAndDrawsTheRingBehindItsPrizes) {
+    struct Case { int reachLane; int armed; int ringTopOrder; };
+    // -1: below every lane.
+    const Case cases[] = {{-1, -1, 7}, {0, 0, 5}, {1, 1, 3}, {2, 2, 1}};
+    for (const Case& c : cases) {
+        const Engine::Vector3 reach =
+            c.reachLane < 0 ? Engine::Vector3{0, -50, 0} : LaneAt(c.reachLane).TriggerPos();
+        ring->OnFallStart(reach);
+        for (int lane = 0; lane < 3; ++lane)
+            EXPECT_EQ(LaneAt(lane).MyCollider()->Enabled(), lane == c.armed) << c.reachLane << " lane " << lane;
+        EXPECT_EQ(ring->spRingTop->SortingOrder(), c.ringTopOrder) << c.reachLane;
+    }
+}
+
+}  // namespace
+}  // namespace FieldTest
