@@ -6,6 +6,7 @@
 #include "engine/tween/Sequence.h"
 #include "engine/ui/UiTweens.h"
 #include "game/data/model/PlayerDataManager.h"
+#include "game/shell/RequireLinks.h"
 #include "game/shell/AudioManager.h"
 
 namespace {
@@ -17,9 +18,12 @@ void MoveToWorldX(Engine::ParticleSystem& emitter, float x) {
 }  // namespace
 
 void BestScoreEffect::Awake() {
-    if (bestLabel) bestLabel->SetAlpha(0);
-    if (crackerLeft) crackerLeft->Stop();
-    if (crackerRight) crackerRight->Stop();
+    RequireLink(bestLabel, "BestScoreEffect", "bestLabel");
+    RequireLink(crackerLeft, "BestScoreEffect", "crackerLeft");
+    RequireLink(crackerRight, "BestScoreEffect", "crackerRight");
+    bestLabel->SetAlpha(0);
+    crackerLeft->Stop();
+    crackerRight->Stop();
 }
 
 void BestScoreEffect::Start() {
@@ -32,21 +36,20 @@ void BestScoreEffect::PlaceCrackersBeyondScreenEdges() {
     if (!camera) return;
     const float left = camera->ViewportToWorldPoint({0, 0}).x;
     const float right = camera->ViewportToWorldPoint({1, 0}).x;
-    if (crackerLeft) MoveToWorldX(*crackerLeft, left - CrackerEdgeOffset);
-    if (crackerRight) MoveToWorldX(*crackerRight, right + CrackerEdgeOffset);
+    MoveToWorldX(*crackerLeft, left - CrackerEdgeOffset);
+    MoveToWorldX(*crackerRight, right + CrackerEdgeOffset);
 }
 
 void BestScoreEffect::Play() {
     PlayLabelAnimation();
-    if (crackerLeft) crackerLeft->Play();
-    if (crackerRight) crackerRight->Play();
+    crackerLeft->Play();
+    crackerRight->Play();
     if (AudioManager* audio = AudioManager::Instance()) audio->PlaySe(AudioManager::SeName::Update_Highscore);
     if (PlayerDataManager::Instance().IsActiveVibrate() && Engine::Device::IsVibrationSupported())
         Engine::Device::Vibrate();
 }
 
 void BestScoreEffect::PlayLabelAnimation() {
-    if (!bestLabel) return;
     Engine::Sequence::Create()
         .Append(Engine::UiTweens::Fade(*bestLabel, 1, FadeSeconds))
         .AppendInterval(HoldSeconds)

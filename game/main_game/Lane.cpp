@@ -8,18 +8,15 @@
 #include "game/data/master/LaneMaster.h"
 #include "game/data/master/MasterDataManager.h"
 #include "game/data/model/PlayerDataManager.h"
+#include "game/shell/RequireLinks.h"
 
 namespace MainGame {
 
-// A lane without its markers stands in for them itself.
-Engine::Vector3 Lane::TriggerPos() const {
-    return laneTrigger ? laneTrigger->GetTransform().Position() : GetTransform().Position();
-}
+Engine::Vector3 Lane::TriggerPos() const { return laneTrigger->GetTransform().Position(); }
 
 Engine::Vector3 Lane::GetPrizeEntryPoint() const {
     const Engine::Vector3 lanePosition = GetTransform().Position();
-    const float x = prizeEntryPoint ? prizeEntryPoint->GetTransform().Position().x : lanePosition.x;
-    return {x, lanePosition.y, lanePosition.z};
+    return {prizeEntryPoint->GetTransform().Position().x, lanePosition.y, lanePosition.z};
 }
 
 void Lane::Initialize(int index) {
@@ -29,12 +26,17 @@ void Lane::Initialize(int index) {
 }
 
 void Lane::SetColliderEnabled(bool isEnabled) {
-    if (myCollider) myCollider->SetEnabled(isEnabled);
+    myCollider->SetEnabled(isEnabled);
 }
 
 void Lane::Awake() {
+    RequireLink(laneTrigger, "Lane", "laneTrigger");
+    RequireLink(prizeEntryPoint, "Lane", "prizeEntryPoint");
     mySprite = Object().GetComponent<Engine::SpriteRenderer>();
     myCollider = Object().GetComponent<Engine::Collider2D>();
+    // Not editor-set but part of the lane's object all the same.
+    RequireLink(mySprite, "Lane", "its sprite renderer");
+    RequireLink(myCollider, "Lane", "its collider");
 }
 
 void Lane::Start() { ApplyLaneSprite(); }
@@ -42,7 +44,6 @@ void Lane::Start() { ApplyLaneSprite(); }
 // The picture follows the background skin; the lane keeps its drawn size.
 void Lane::ApplyLaneSprite() {
     Engine::SpriteRenderer* sprite = mySprite.Get();
-    if (!sprite) return;
     const Engine::Vector2 size = sprite->Size();
     const int skinId = PlayerDataManager::Instance().SelectBackgroundSkinId();
     auto master = MasterDataManager::Instance().Load<Data::Master::LaneMaster>(LaneMasterPathPrefix +

@@ -11,5 +11,6 @@ public:
     Engine::Ref<Engine::Image> imgRingBottom;
 
 protected:
+    void Awake() override;
     void Start() override;
 };

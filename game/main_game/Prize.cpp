@@ -11,6 +11,7 @@
 #include "game/data/master/MasterDataManager.h"
 #include "game/data/model/PlayerDataManager.h"
 #include "game/main_game/MainGameConstants.h"
+#include "game/shell/RequireLinks.h"
 
 namespace MainGame {
 namespace {
@@ -28,7 +29,15 @@ Engine::Vector3 AlongOwnAxes(Engine::Vector3 step, float rotationDegrees) {
 
 }  // namespace
 
-std::string Prize::TriggerTag() const { return successTrigger ? successTrigger->Object().Tag() : std::string(); }
+std::string Prize::TriggerTag() const { return successTrigger->Object().Tag(); }
+
+void Prize::Awake() {
+    RequireLink(mySprite, "Prize", "mySprite");
+    RequireLink(scoreLabel, "Prize", "scoreLabel");
+    RequireLink(bonusScoreLabel, "Prize", "bonusScoreLabel");
+    RequireLink(myCollider, "Prize", "myCollider");
+    RequireLink(successTrigger, "Prize", "successTrigger");
+}
 
 void Prize::Initialize(int index, int laneIndex) {
     const int skinId = PlayerDataManager::Instance().SelectPrizeSkinId();
@@ -39,9 +48,9 @@ void Prize::Initialize(int index, int laneIndex) {
     this->index = index;
     this->laneIndex = laneIndex;
     isFirstSpawn = true;
-    if (mySprite) mySprite->SetSortingOrder(DefaultSpriteOrder - 2 * laneIndex);
-    if (scoreLabel) scoreLabel->SetAlpha(0);
-    if (bonusScoreLabel) bonusScoreLabel->SetAlpha(0);
+    mySprite->SetSortingOrder(DefaultSpriteOrder - 2 * laneIndex);
+    scoreLabel->SetAlpha(0);
+    bonusScoreLabel->SetAlpha(0);
     Refresh(true);
 }
 
@@ -61,8 +70,7 @@ void Prize::TakeViewport() {
 
 void Prize::Refresh(bool isRespawn) {
     SetColliderAndTriggerEnabled(false);
-    if (successTrigger)
-        successTrigger->TriggerEnterEvent = [this](Engine::Collider2D& other) { OnSuccessTrigger(other); };
+    successTrigger->TriggerEnterEvent = [this](Engine::Collider2D& other) { OnSuccessTrigger(other); };
     if (isRespawn) {
         isAcquired = false;
         DrawModel();
@@ -74,8 +82,8 @@ void Prize::DrawModel() {
     if (!prizeMaster) return;  // the loader has said why
     // A prize's first model is never fake.
     model = &prizeMaster->FetchRandomModel(isFirstSpawn);
-    if (mySprite) mySprite->SetSprite(model->spSkin.Load());
-    if (successTrigger) successTrigger->Object().SetTag(Data::Model::TriggerTagOf(model->kind));
+    mySprite->SetSprite(model->spSkin.Load());
+    successTrigger->Object().SetTag(Data::Model::TriggerTagOf(model->kind));
     StopBonusEffect();
     if (Data::Model::IsShowingBonusEffect(model->kind)) PlayBonusEffect();
 }
@@ -101,7 +109,6 @@ void Prize::PlayPendulumAnimation() {
         if (!pendulumSequence->IsPlaying()) pendulumSequence->Restart(true);
         return;
     }
-    if (!mySprite) return;
     Engine::Tween swing =
         Engine::TransformTweens::RotateZ(mySprite->GetTransform(), PendulumAngle, PendulumSeconds).SetEase(easePendulum);
     pendulumSequence = Engine::Sequence::Create().Append(swing).SetLoops(Engine::TweenNode::kEndless);
@@ -109,12 +116,12 @@ void Prize::PlayPendulumAnimation() {
 
 void Prize::StopPendulumAnimation() {
     if (pendulumSequence) pendulumSequence->Pause();
-    if (mySprite) mySprite->GetTransform().SetLocalRotationZ(0);
+    mySprite->GetTransform().SetLocalRotationZ(0);
 }
 
 void Prize::PlaySuccessAnimation(int score) {
-    if (scoreLabel) PlayScoreAnimation(*scoreLabel, score, ScoreLabelDelay);
-    if (bonusScore > 0 && bonusScoreLabel) PlayScoreAnimation(*bonusScoreLabel, bonusScore, BonusScoreLabelDelay);
+    PlayScoreAnimation(*scoreLabel, score, ScoreLabelDelay);
+    if (bonusScore > 0) PlayScoreAnimation(*bonusScoreLabel, bonusScore, BonusScoreLabelDelay);
 }
 
 void Prize::PlayScoreAnimation(Engine::WorldLabel& target, int score, float delay) {
@@ -138,7 +145,6 @@ void Prize::PlayScoreAnimation(Engine::WorldLabel& target, int score, float dela
 
 void Prize::PlayBonusEffect() {
     StopBonusEffect();
-    if (!mySprite) return;
     const Engine::Ref<Engine::SpriteRenderer> sprite = mySprite;
     bonusEffect = Engine::Tween::FromTo<float>(1.f, -1.f, BonusEffectSeconds,
                                                [sprite](float rate) {
@@ -152,13 +158,14 @@ void Prize::PlayBonusEffect() {
 
 void Prize::StopBonusEffect() {
     if (!bonusEffect) return;
+    // On destruction the picture may already be gone with its object.
     if (mySprite) mySprite->SetFloat(Engine::SpriteRenderer::kEffectPos, Engine::SpriteRenderer::kEffectRest);
     bonusEffect->Kill();
 }
 
 void Prize::SetColliderAndTriggerEnabled(bool isEnabled) {
-    if (myCollider) myCollider->SetEnabled(isEnabled);
-    if (successTrigger) successTrigger->SetEnabled(isEnabled);
+    myCollider->SetEnabled(isEnabled);
+    successTrigger->SetEnabled(isEnabled);
 }
 
 void Prize::SwitchDisplay() {
@@ -171,7 +178,7 @@ void Prize::Show() { SetPictureVisible(true); }
 void Prize::Hide() { SetPictureVisible(false); }
 
 void Prize::SetPictureVisible(bool isVisible) {
-    if (mySprite) mySprite->SetEnabled(isVisible);
+    mySprite->SetEnabled(isVisible);
 }
 
 bool Prize::IsInViewport() const {
@@ -194,7 +201,7 @@ void Prize::RelocateToOpposite() {
 
 void Prize::OnSuccessTrigger(Engine::Collider2D& /*collider*/) {
     // Once per arming: Refresh assigns the listener again.
-    if (successTrigger) successTrigger->TriggerEnterEvent = nullptr;
+    successTrigger->TriggerEnterEvent = nullptr;
     if (OnSuccessTriggerEvent) OnSuccessTriggerEvent(*this);
     isAcquired = true;
 }

@@ -100,6 +100,7 @@ public:
     void OnSuccessTrigger(Engine::Collider2D& collider);
 
 protected:
+    void Awake() override;
     void FixedUpdate() override;
     void Update() override;
     void OnDestroy() override;

@@ -9,6 +9,7 @@
 #include "game/data/model/PrizeKind.h"
 #include "game/main_game/RingSkinSprites.h"
 #include "game/shell/AudioManager.h"
+#include "game/shell/RequireLinks.h"
 
 namespace MainGame {
 namespace {
@@ -28,21 +29,28 @@ Engine::Vector3 ShortenedTo(Engine::Vector3 v, float maxLength) {
 }
 }  // namespace
 
+void Ring::Awake() {
+    RequireLink(myRigid2D, "Ring", "myRigid2D");
+    RequireLink(leftCollider2D, "Ring", "leftCollider2D");
+    RequireLink(rightCollider2D, "Ring", "rightCollider2D");
+    RequireLink(checkSuccessTrigger, "Ring", "checkSuccessTrigger");
+    RequireLink(reachPoint, "Ring", "reachPoint");
+    RequireLink(spRingTop, "Ring", "spRingTop");
+    RequireLink(spRingBottom, "Ring", "spRingBottom");
+}
+
 void Ring::Start() {
     if (auto pair = RingSkinSprites::LoadSelected()) {
-        if (spRingTop) spRingTop->SetSprite((*pair)[0]);
-        if (spRingBottom) spRingBottom->SetSprite((*pair)[1]);
+        spRingTop->SetSprite((*pair)[0]);
+        spRingBottom->SetSprite((*pair)[1]);
     }
     if (AudioManager* audio = AudioManager::Instance()) audio->LoadSe(AudioManager::SeName::Ring_Throw);
 }
 
 void Ring::Initialize() {
-    if (checkSuccessTrigger)
-        checkSuccessTrigger->TriggerEnterEvent = [this](Engine::Collider2D& other) { HandleSuccessTrigger(other); };
-    if (leftCollider2D)
-        leftCollider2D->ContactEnterEvent = [this](const Engine::Collision2D& c) { OnEnterLeftCollider(c); };
-    if (rightCollider2D)
-        rightCollider2D->ContactEnterEvent = [this](const Engine::Collision2D& c) { OnEnterRightCollider(c); };
+    checkSuccessTrigger->TriggerEnterEvent = [this](Engine::Collider2D& other) { HandleSuccessTrigger(other); };
+    leftCollider2D->ContactEnterEvent = [this](const Engine::Collision2D& c) { OnEnterLeftCollider(c); };
+    rightCollider2D->ContactEnterEvent = [this](const Engine::Collision2D& c) { OnEnterRightCollider(c); };
     spawnPosition = GetTransform().Position();
     Refresh();
 }
@@ -55,14 +63,12 @@ void Ring::Refresh() {
     forceFailureTimer = 0;
     SetColliderEnabled(false);
     StopBlinkAnimation();
-    if (spRingTop) spRingTop->SetSortingOrder(RingTopDefaultSortOrder);
+    spRingTop->SetSortingOrder(RingTopDefaultSortOrder);
     GetTransform().SetPosition(spawnPosition);
     GetTransform().SetRotationZ(0);
-    if (myRigid2D) {
-        myRigid2D->SetSimulated(false);
-        myRigid2D->SetVelocity({0, 0});
-        myRigid2D->SetAngularVelocity(0);
-    }
+    myRigid2D->SetSimulated(false);
+    myRigid2D->SetVelocity({0, 0});
+    myRigid2D->SetAngularVelocity(0);
 }
 
 void Ring::Stop() {
@@ -71,7 +77,7 @@ void Ring::Stop() {
 }
 
 void Ring::SetRingTopSpriteOrder(int targetIndex) {
-    if (spRingTop) spRingTop->SetSortingOrder(RingTopFallingSortOrder - 2 * targetIndex);
+    spRingTop->SetSortingOrder(RingTopFallingSortOrder - 2 * targetIndex);
 }
 
 void Ring::Update() {
@@ -113,17 +119,15 @@ void Ring::UpdateAim() {
 void Ring::ThrowBy(Engine::Vector3 swipe) {
     const Engine::Vector3 direction = ShortenedTo({swipe.x, 2 * swipe.y, swipe.z}, MaxThrowLength);
     const float strength = ((AimTimeOut - aimingTimer) + 1) * force;
-    if (myRigid2D) {
-        myRigid2D->SetSimulated(true);
-        myRigid2D->AddForce((direction * strength).XY(), Engine::ForceMode2D::Force);
-    }
+    myRigid2D->SetSimulated(true);
+    myRigid2D->AddForce((direction * strength).XY(), Engine::ForceMode2D::Force);
     myState = State::Throw;
     if (AudioManager* audio = AudioManager::Instance()) audio->PlaySe(AudioManager::SeName::Ring_Throw);
 }
 
 void Ring::UpdateThrow() {
-    if (!myRigid2D || myRigid2D->Velocity().y >= 0) return;
-    if (OnFallStart) OnFallStart(reachPoint ? reachPoint->GetTransform().Position() : GetTransform().Position());
+    if (myRigid2D->Velocity().y >= 0) return;
+    if (OnFallStart) OnFallStart(reachPoint->GetTransform().Position());
     SetColliderEnabled(true);
     myState = State::Fall;
     UpdateFall();
@@ -152,13 +156,13 @@ bool Ring::IsFallenOutOfView() const {
 
 // The success trigger stays on throughout: it relies on the state test instead.
 void Ring::SetColliderEnabled(bool isEnabled) {
-    if (leftCollider2D) leftCollider2D->SetEnabled(isEnabled);
-    if (rightCollider2D) rightCollider2D->SetEnabled(isEnabled);
+    leftCollider2D->SetEnabled(isEnabled);
+    rightCollider2D->SetEnabled(isEnabled);
 }
 
 void Ring::SetSpritesEnabled(bool isEnabled) {
-    if (spRingTop) spRingTop->SetEnabled(isEnabled);
-    if (spRingBottom) spRingBottom->SetEnabled(isEnabled);
+    spRingTop->SetEnabled(isEnabled);
+    spRingBottom->SetEnabled(isEnabled);
 }
 
 void Ring::PlayBlinkAnimation() { StartRoutine(kBlinkRoutine, BlinkAnimation()); }

@@ -87,6 +87,7 @@ public:
     void SetRingTopSpriteOrder(int targetIndex);
 
 protected:
+    void Awake() override;
     void Start() override;
     void Update() override;
 
