@@ -1,20 +1,15 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <functional>
-#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "app/App.h"
+#include "HeadlessSession.h"
 #include "app/Options.h"
 #include "app/autoplay/AutoPlayer.h"
 #include "app/autoplay/FieldWatch.h"
@@ -25,25 +20,14 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
-#include "game/data/master/MasterDataManager.h"
-#include "game/data/model/PlayerDataManager.h"
 #include "game/main_game/LaneManager.h"
 #include "game/main_game/MainGameManager.h"
 #include "game/main_game/Ring.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
 using Json = nlohmann::json;
 using MainGame::Ring;
-
-fs::path TempDir(const std::string& name) {
-    auto dir = fs::temp_directory_path() / ("ringtoss-autoplay-" + name + "-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    return dir;
-}
 
 struct SkillCase {
     std::vector<std::string> args;
@@ -100,37 +84,18 @@ TEST(FlightModelTest, TheSwipeForALaunchIsTheSwipeThatLaunchesIt) {
 // at the heights the plan foretold, and takes the prize.
 class PlannedThrowTest : public ::testing::Test {
 protected:
-    PlannedThrowTest() : dir_(TempDir("planned")) {
-        PlayerDataManager::ResetForTest();
-        MasterDataManager::ResetForTest();
-        Options options;
-        options.headless = true;
-        options.seed = 11;
-        options.assetsDir = RINGTOSS_ASSETS_DIR;
-        options.dataDir = dir_ / "data";
-        options.scene = "MainGame";
-        app_ = std::make_unique<App>(options);
-        EXPECT_EQ(app_->Start("ringtoss"), 0);
-        app_->GetRuntime().OnInput = [this](Engine::InputState& input, std::int64_t frame) {
+    PlannedThrowTest() {
+        EXPECT_TRUE(session_.Start());
+        session_.GetApp().GetRuntime().OnInput = [this](Engine::InputState& input, std::int64_t frame) {
             if (auto job = std::exchange(onInput_, nullptr)) job(frame);
             gesture_.Feed(input, frame);
         };
     }
-    ~PlannedThrowTest() override {
-        app_.reset();
-        PlayerDataManager::ResetForTest();
-        MasterDataManager::ResetForTest();
-        std::error_code ignored;
-        fs::remove_all(dir_, ignored);
-    }
 
-    // The frame run, or -1 once the condition held.
-    std::int64_t RunUntil(const std::function<bool()>& condition, int limit = 600) {
-        for (int i = 0; i < limit; ++i) {
-            if (condition()) return Engine::Time::FrameCount();
-            app_->Frame();
-        }
-        ADD_FAILURE() << "gave up after " << limit << " frames";
+    // Runs frames until `condition` holds; the frame it held in, or -1.
+    std::int64_t RunUntil(const std::function<bool()>& condition) {
+        if (session_.RunUntil(condition)) return Engine::Time::FrameCount();
+        ADD_FAILURE() << "gave up waiting";
         return -1;
     }
 
@@ -154,14 +119,12 @@ protected:
             gesture_.Swipe(from, to, chosen->gestureFrames, frame);
             pressFrame = frame;
         };
-        app_->Frame();
+        session_.Frame();
         return chosen;
     }
 
-    std::unique_ptr<App> app_;
-
 private:
-    fs::path dir_;
+    AppTest::HeadlessSession session_{{"--seed", "11", "--scene", "MainGame"}};
     AutoPlay::PointerGesture gesture_;
     AutoPlay::FieldWatch watch_;
     std::function<void(std::int64_t)> onInput_;
@@ -207,15 +170,10 @@ TEST_F(PlannedThrowTest, AThrowTopsOutAndLandsWhenAndWhereItsPlanSaysAndTakesThe
 TEST(AutoplayRunTest, TheBuiltInPlayerPlaysTheWholeGameFromAFreshStart) {
     const char* frames = std::getenv("RINGTOSS_AUTOPLAY_FRAMES");
     const std::string frameCount = frames && *frames ? frames : "20000";
-    const fs::path dir = TempDir("run");
-    const std::string command = std::string("'") + RINGTOSS_BINARY + "' --headless --autoplay --seed 3 --frames " +
-                                frameCount + " --assets '" + RINGTOSS_ASSETS_DIR + "' --data-dir '" +
-                                (dir / "data").string() + "' --clock '2026-03-01 10:00:00' --state '" +
-                                (dir / "state.json").string() + "' > '" + (dir / "run.log").string() + "' 2>&1";
-    const int status = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
-    std::ifstream in(dir / "state.json");
-    const Json state = Json::parse(in, nullptr, false);
+    const AppTest::SessionResult run = AppTest::RunSession(
+        {"--autoplay", "--seed", "3", "--frames", frameCount, "--clock", "2026-03-01 10:00:00"});
+    ASSERT_EQ(run.exitCode, 0) << run.LogText();
+    const Json& state = run.state;
     ASSERT_FALSE(state.is_discarded());
 
     EXPECT_TRUE(state["errors"].empty()) << state["errors"];
@@ -232,7 +190,6 @@ TEST(AutoplayRunTest, TheBuiltInPlayerPlaysTheWholeGameFromAFreshStart) {
     EXPECT_GT(player["coin"].get<int>(), 0);
     EXPECT_GT(player["acquiredSkinIds"].size() + player["newSkinIds"].size(), 4u);  // beyond the four owned from the start
     EXPECT_GT(record["Throws"].get<int>(), record["Aimed"].get<int>());  // some fell short on purpose
-    fs::remove_all(dir);
 }
 
 }  // namespace

@@ -1,71 +1,43 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
+#include "HeadlessSession.h"
 #include "app/Options.h"
 #include "engine/storage/PrefStore.h"
 
-namespace fs = std::filesystem;
+extern char** environ;
 
 namespace {
 
-struct GameRun {
-    int exitCode = -1;
-    std::string log;
-    nlohmann::json state;
-};
-
-// Starts the built game as a player would, headless, over the data directory `data`.
-GameRun RunGame(const fs::path& data, const std::string& options) {
-    const fs::path stateFile = data / "state.json";
-    const std::string command = std::string(RINGTOSS_BINARY) + " --headless --data-dir " + data.string() + " --state " +
-                                stateFile.string() + " " + options + " 2>&1";
-    GameRun run;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return run;
-    std::array<char, 4096> buffer;
-    while (std::fgets(buffer.data(), buffer.size(), pipe)) run.log += buffer.data();
-    const int status = ::pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream in(stateFile);
-    run.state = nlohmann::json::parse(in, nullptr, false);
-    return run;
-}
-
-int Occurrences(const std::string& text, const std::string& what) {
-    int count = 0;
-    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++count;
-    return count;
-}
+using Engine::LogLevel;
 
 class BootTest : public ::testing::Test {
 protected:
-    BootTest() : data_(fs::temp_directory_path() / ("ringtoss-boot-" + std::to_string(::getpid()))) {
-        fs::remove_all(data_);
-        fs::create_directories(data_);
+    // Starts the game as a player would, headless, over the test's data directory.
+    AppTest::SessionResult RunGame(std::vector<std::string> options) {
+        options.insert(options.begin(), {"--data-dir", data_.Path().string()});
+        return AppTest::RunSession(options);
     }
-    ~BootTest() override { fs::remove_all(data_); }
-
-    void SetUp() override { ASSERT_TRUE(fs::exists(RINGTOSS_BINARY)) << "build the ringtoss target first"; }
 
     std::string StoredRecord() {
-        Engine::PrefStore store(data_);
+        Engine::PrefStore store(data_.Path());
         return store.GetString("PlayerData");
     }
 
-    fs::path data_;
+    TestFolders::Folder data_{"boot"};
 };
 
 TEST_F(BootTest, AFirstRunSavesTheNewRecordOnceAndGoesToTheTutorial) {
-    const GameRun run = RunGame(data_, "--frames 120");
-    ASSERT_EQ(run.exitCode, 0) << run.log;
-    EXPECT_EQ(Occurrences(run.log, "PlayerDataSaved:"), 1) << run.log;
+    const AppTest::SessionResult run = RunGame({"--frames", "120"});
+    ASSERT_EQ(run.exitCode, 0) << run.LogText();
+    EXPECT_EQ(run.Count(LogLevel::Warning, "PlayerDataSaved:"), 1) << run.LogText();
     const auto record = nlohmann::json::parse(StoredRecord());
     EXPECT_EQ(record["acquiredSkinIds"], nlohmann::json::parse("[1, 2, 1001, 2001]"));
     EXPECT_EQ(record["selectRingSkinId"], 1);
@@ -78,37 +50,41 @@ TEST_F(BootTest, AFirstRunSavesTheNewRecordOnceAndGoesToTheTutorial) {
 }
 
 TEST_F(BootTest, ALaterRunLoadsTheRecordAndGoesToTheTitle) {
-    ASSERT_EQ(RunGame(data_, "--frames 10").exitCode, 0);
+    ASSERT_EQ(RunGame({"--frames", "10"}).exitCode, 0);
     {
         auto record = nlohmann::json::parse(StoredRecord());
         record["isFirstPlayFinished"] = true;
-        Engine::PrefStore(data_).SetString("PlayerData", record.dump());
+        Engine::PrefStore(data_.Path()).SetString("PlayerData", record.dump());
     }
-    const GameRun run = RunGame(data_, "--frames 30");
-    ASSERT_EQ(run.exitCode, 0) << run.log;
-    EXPECT_EQ(Occurrences(run.log, "PlayerDataLoaded:"), 1);
-    EXPECT_EQ(Occurrences(run.log, "PlayerDataSaved:"), 0);
+    const AppTest::SessionResult run = RunGame({"--frames", "30"});
+    ASSERT_EQ(run.exitCode, 0) << run.LogText();
+    EXPECT_EQ(run.Count(LogLevel::Warning, "PlayerDataLoaded:"), 1) << run.LogText();
+    EXPECT_EQ(run.Count(LogLevel::Warning, "PlayerDataSaved:"), 0) << run.LogText();
     EXPECT_EQ(run.state["scene"], "Title");
 }
 
 TEST_F(BootTest, TheSceneOptionOverridesTheRouter) {
-    const GameRun run = RunGame(data_, "--frames 30 --scene Skin");
-    ASSERT_EQ(run.exitCode, 0) << run.log;
+    const AppTest::SessionResult run = RunGame({"--frames", "30", "--scene", "Skin"});
+    ASSERT_EQ(run.exitCode, 0) << run.LogText();
     EXPECT_EQ(run.state["scene"], "Skin");
 }
 
 struct AdMode {
-    const char* options;
+    std::vector<std::string> options;
     bool isLoaded;
 };
 
 TEST_F(BootTest, TheAdOptionsDecideWhetherAdsLoad) {
-    for (const AdMode mode : {AdMode{"", true}, AdMode{"--ads nofill", false}, AdMode{"--ads fail", false}}) {
-        const GameRun run = RunGame(data_, std::string("--frames 90 ") + mode.options);
-        ASSERT_EQ(run.exitCode, 0) << run.log;
-        EXPECT_EQ(run.state["AdManager"]["IsLoadedInterstitial"], mode.isLoaded) << mode.options;
-        EXPECT_EQ(run.state["AdManager"]["IsLoadedReward"], mode.isLoaded) << mode.options;
-        EXPECT_EQ(run.state["HouseAds"]["IsBannerShown"], true) << mode.options;
+    const AdMode kModes[] = {{{}, true}, {{"--ads", "nofill"}, false}, {{"--ads", "fail"}, false}};
+    for (const AdMode& mode : kModes) {
+        const std::string name = mode.options.empty() ? "fill" : mode.options[1];
+        std::vector<std::string> options = {"--frames", "90"};
+        options.insert(options.end(), mode.options.begin(), mode.options.end());
+        const AppTest::SessionResult run = RunGame(options);
+        ASSERT_EQ(run.exitCode, 0) << run.LogText();
+        EXPECT_EQ(run.state["AdManager"]["IsLoadedInterstitial"], mode.isLoaded) << name;
+        EXPECT_EQ(run.state["AdManager"]["IsLoadedReward"], mode.isLoaded) << name;
+        EXPECT_EQ(run.state["HouseAds"]["IsBannerShown"], true) << name;
     }
 }
 
@@ -131,6 +107,51 @@ TEST(AdOptionsTest, TheStandInsOptionsAreParsedAndCheckedBeforeTheRun) {
         EXPECT_EQ(ParseOptions(bad, ignored, message), ParseOutcome::BadOptions) << bad[0] << " " << bad[1];
     }
     EXPECT_NE(HelpText().find("--ads-close-early"), std::string::npos);
+}
+
+// The executable itself, run as a separate program: what main() adds to the
+// app (the exit codes of the options and of a failed start, and the assets
+// found beside the executable when none are named) only shows from outside.
+struct ExecutableCase {
+    std::vector<std::string> args;
+    int exitCode;
+};
+
+int RunExecutable(const std::vector<std::string>& args) {
+    std::vector<std::string> argv = {RINGTOSS_BINARY};
+    argv.insert(argv.end(), args.begin(), args.end());
+    std::vector<char*> pointers;
+    for (std::string& arg : argv) pointers.push_back(arg.data());
+    pointers.push_back(nullptr);
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+    pid_t child = -1;
+    const int spawned = posix_spawn(&child, argv[0].c_str(), &quiet, nullptr, pointers.data(), environ);
+    posix_spawn_file_actions_destroy(&quiet);
+    if (spawned != 0) return -1;
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(ExecutableTest, TheBuiltGameStartsFromItsOwnFolderAndExitsWithTheCodesItPromises) {
+    ASSERT_TRUE(std::filesystem::exists(RINGTOSS_BINARY)) << "build the ringtoss target first";
+    const TestFolders::Folder data("executable");
+    const std::string dataDir = data.Path().string();
+    const ExecutableCase kCases[] = {
+        {{"--headless", "--frames", "5", "--data-dir", dataDir}, 0},
+        {{"--help"}, 0},
+        {{"--headless", "--assets", (data / "nowhere").string(), "--data-dir", dataDir}, 1},
+        {{"--headless", "--frames", "many"}, 2},
+        {{"--headless", "--input", (data / "missing.txt").string(), "--data-dir", dataDir}, 2},
+    };
+    for (const ExecutableCase& c : kCases) {
+        std::string command;
+        for (const std::string& arg : c.args) command += arg + " ";
+        EXPECT_EQ(RunExecutable(c.args), c.exitCode) << command;
+    }
 }
 
 }  // namespace

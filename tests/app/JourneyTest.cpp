@@ -1,31 +1,28 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "HeadlessSession.h"
 #include "engine/storage/PrefStore.h"
 
 namespace fs = std::filesystem;
 
-// Whole journeys through the built game, headless, driven by the input
-// scripts of tests/app/journeys as a person's taps and swipes, each run of
-// the app a start and its state file what it left. Runs of one test share a
-// data directory, so a later run is a restart of the app.
+// Whole journeys through the game, headless, driven by the input scripts of
+// tests/app/journeys as a person's taps and swipes, each run of the app a
+// start and its state what it left. Runs of one test share a data
+// directory, so a later run is a restart of the app.
 namespace {
 
 using Json = nlohmann::json;
+using Engine::LogLevel;
 
-fs::path Journey(const std::string& name) {
-    return fs::path(RINGTOSS_SOURCE_DIR) / "tests" / "app" / "journeys" / (name + ".txt");
+std::string Journey(const std::string& name) {
+    return (fs::path(RINGTOSS_SOURCE_DIR) / "tests" / "app" / "journeys" / (name + ".txt")).string();
 }
 
 bool Contains(const Json& ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
@@ -44,19 +41,7 @@ int CountdownSeconds(const Json& text) {
 
 class JourneyTest : public ::testing::Test {
 protected:
-    JourneyTest()
-        : directory_(fs::temp_directory_path() /
-                     ("ringtoss-journey-" + std::to_string(::getpid()) + "-" +
-                      ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
-        fs::remove_all(directory_);
-        fs::create_directories(DataDirectory());
-    }
-    ~JourneyTest() override {
-        std::error_code ignored;
-        fs::remove_all(directory_, ignored);
-    }
-
-    fs::path DataDirectory() const { return directory_ / "data"; }
+    fs::path DataDirectory() const { return data_.Path(); }
 
     // A record as an earlier version of the player left it.
     void StoreRecord(const Json& record) {
@@ -64,38 +49,25 @@ protected:
         ASSERT_TRUE(store.SetString("PlayerData", record.dump()));
     }
 
-    // One start of the game at `clock` with a journey's script; its state file.
-    Json Run(const std::string& journey, const std::string& clock, const std::string& extra = "") {
-        const std::string name = std::to_string(++runs_) + "-" + journey;
-        const fs::path state = directory_ / (name + ".json");
-        lastLog_ = directory_ / (name + ".log");
-        const std::string command = std::string("'") + RINGTOSS_BINARY + "' --headless --seed 5 --assets '" +
-                                    RINGTOSS_ASSETS_DIR + "' --data-dir '" + DataDirectory().string() +
-                                    "' --clock '" + clock + "' --input '" + Journey(journey).string() +
-                                    "' --state '" + state.string() + "' " + extra + " > '" + lastLog_.string() +
-                                    "' 2>&1";
-        const int status = std::system(command.c_str());
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command << "\n" << LastLog();
-        std::ifstream in(state);
-        Json result = Json::parse(in, nullptr, false);
-        EXPECT_FALSE(result.is_discarded()) << "no state file from " << command;
-        if (!result.is_discarded()) {
-            EXPECT_TRUE(result["errors"].empty()) << result["errors"];
+    // One start of the game at `clock` with a journey's script; its state.
+    Json Run(const std::string& journey, const std::string& clock, std::vector<std::string> extra = {}) {
+        std::vector<std::string> args = {"--seed", "5", "--data-dir", DataDirectory().string(),
+                                         "--clock", clock, "--input", Journey(journey)};
+        args.insert(args.end(), extra.begin(), extra.end());
+        last_ = AppTest::RunSession(args);
+        EXPECT_EQ(last_.exitCode, 0) << journey << "\n" << last_.LogText();
+        EXPECT_FALSE(last_.state.is_discarded()) << "no state from " << journey;
+        if (!last_.state.is_discarded()) {
+            EXPECT_TRUE(last_.state["errors"].empty()) << last_.state["errors"];
         }
-        return result;
+        return last_.state;
     }
 
-    std::string LastLog() const {
-        std::ifstream in(lastLog_);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    const AppTest::SessionResult& Last() const { return last_; }
 
 private:
-    fs::path directory_;
-    fs::path lastLog_;
-    int runs_ = 0;
+    TestFolders::Folder data_{"journey"};
+    AppTest::SessionResult last_;
 };
 
 // A player who finished the tutorial on the day before.
@@ -159,7 +131,7 @@ TEST_F(JourneyTest, APlayRunsToItsEndContinuesOnceAndRetiresToTheTitle) {
     record["lastLoginTime"] = 20260302;
     StoreRecord(record);
 
-    const Json played = Run("play-continue-retire", "2026-03-02 12:00:00", "--ad-seconds 1");
+    const Json played = Run("play-continue-retire", "2026-03-02 12:00:00", {"--ad-seconds", "1"});
     ASSERT_FALSE(played.is_discarded());
     EXPECT_EQ(played["scene"], "Title");
     const Json& player = played["player"];
@@ -169,10 +141,9 @@ TEST_F(JourneyTest, APlayRunsToItsEndContinuesOnceAndRetiresToTheTitle) {
     // Both ends of the play recorded its whole score.
     EXPECT_EQ(player["totalScore"], 2 * score);
     EXPECT_EQ(player["coin"], score / 10);
-    const std::string log = LastLog();
-    EXPECT_NE(log.find("[WARN] Continue"), std::string::npos);
-    EXPECT_NE(log.find("[WARN] Retire"), std::string::npos);
-    EXPECT_LT(log.find("[WARN] Continue"), log.find("[WARN] Retire"));
+    const int continued = Last().FirstLine(LogLevel::Warning, "Continue");
+    EXPECT_GE(continued, 0) << Last().LogText();
+    EXPECT_GT(Last().FirstLine(LogLevel::Warning, "Retire"), continued) << Last().LogText();
 
     const Json restarted = Run("look-at-title", "2026-03-02 13:00:00");
     ASSERT_FALSE(restarted.is_discarded());

@@ -1,18 +1,16 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
-#include <filesystem>
 #include <map>
 #include <random>
 #include <string>
 #include <vector>
 
-#include "app/App.h"
+#include "HeadlessSession.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
@@ -23,7 +21,6 @@
 #include "game/data/model/PlayerDataManager.h"
 #include "game/shell/SceneManager.h"
 
-namespace fs = std::filesystem;
 using Engine::Vector2;
 
 namespace {
@@ -180,34 +177,26 @@ std::string ActiveScene(Engine::Runtime& runtime) {
 TEST(MonkeyTest, RandomPointerInputInEverySceneBreaksNothing) {
     const std::int64_t frames = FramesToRun();
     const std::int64_t visit = std::max(kShortestVisit, frames / kVisitsPerRun);
-    const fs::path data = fs::temp_directory_path() / ("ringtoss-monkey-" + std::to_string(::getpid()));
-    fs::remove_all(data);
-    Options options;
-    options.headless = true;
-    options.seed = 7;
-    options.clock = Engine::LocalDateTime{2026, 3, 1, 10, 0, 0};
-    options.assetsDir = RINGTOSS_ASSETS_DIR;
-    options.dataDir = data;
-    App app(options);
-    ASSERT_EQ(app.Start("ringtoss"), 0);
+    const TestFolders::Folder captures("monkey");
+    AppTest::HeadlessSession session(
+        {"--seed", "7", "--clock", "2026-03-01 10:00:00", "--frames", std::to_string(frames)});
+    ASSERT_TRUE(session.Start());
     std::vector<std::string> openedUrls;
     Engine::Device::SetUrlOpener([&openedUrls](const std::string& url) {
         openedUrls.push_back(url);
         return true;
     });
-    Engine::Log::ClearErrors();
-
-    Engine::Runtime& runtime = app.GetRuntime();
+    Engine::Runtime& runtime = session.GetApp().GetRuntime();
     Monkey monkey(2026);
     runtime.OnInput = [&monkey](Engine::InputState& input, std::int64_t frame) { monkey.Apply(input, frame); };
     std::map<std::string, std::int64_t> framesIn;
     std::vector<std::string> brokenLimits;
     std::size_t nextScene = 0;
     int drawn = 0;
-    for (std::int64_t frame = 1; frame <= frames && !app.IsDone(); ++frame) {
+    for (std::int64_t frame = 1; !session.IsDone(); ++frame) {
         if (frame % kDrawEveryFrames == 0)
-            runtime.CaptureFrame(data / "frame.png", [&drawn](bool ok) { drawn += ok; });
-        app.Frame();
+            runtime.CaptureFrame(captures / "frame.png", [&drawn](bool ok) { drawn += ok; });
+        session.Frame();
         ++framesIn[ActiveScene(runtime)];
         if (frame % visit == 0 && SceneManager::Instance()) {
             SceneManager::Instance()->ChangeSceneFade(kRotation[nextScene]);
@@ -227,8 +216,8 @@ TEST(MonkeyTest, RandomPointerInputInEverySceneBreaksNothing) {
                 record.highScore, record.totalPlayCount, record.acquiredSkinIds.size());
     for (const auto& [scene, count] : framesIn)
         std::printf("  %-10s %lld frames\n", scene.c_str(), static_cast<long long>(count));
-    app.Finish();
-    fs::remove_all(data);
+    session.Finish();
+    Engine::Device::SetUrlOpener(nullptr);
 
     EXPECT_TRUE(brokenLimits.empty()) << brokenLimits.front();
     EXPECT_TRUE(finalBroken.empty()) << finalBroken;

@@ -1,18 +1,12 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "HeadlessSession.h"
 #include "engine/storage/PrefStore.h"
 #include "game/scenes/FieldLayout.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -44,48 +38,22 @@ const std::string kToTheFinalWindow =
     kToTheFirstWindow + "+5 tap btnContinue\nwait btnMenu\n" + FiveMisses() + "wait btnRetire\n";
 const std::string kToTheTitle = kToTheFinalWindow + "+5 tap btnRetire\nwait-scene Title\n";
 
-// Three runs of the built game over the same stored record, each stopped at
-// a later point of one journey: a headless run with a seed is deterministic.
+// Three runs of the game, each over the same stored record in a data
+// directory of its own, each stopped at a later point of one journey: a
+// headless run with a seed is deterministic.
 class ResultJourneyTest : public ::testing::Test {
 protected:
-    ResultJourneyTest()
-        : directory_(fs::temp_directory_path() / ("ringtoss-result-journey-" + std::to_string(::getpid()))) {
-        fs::remove_all(directory_);
-    }
-    ~ResultJourneyTest() override {
-        std::error_code ignored;
-        fs::remove_all(directory_, ignored);
-    }
+    std::filesystem::path DataDirectory(const std::string& name) const { return folder_ / name; }
 
-    fs::path DataDirectory(const std::string& name) const { return directory_ / name / "data"; }
-
-    // A returning player whose login bonus of the day is already taken, so the title shows nothing over it.
-    void StoreRecord(const std::string& name) {
-        fs::create_directories(DataDirectory(name));
-        Engine::PrefStore store(DataDirectory(name));
-        const nlohmann::json record = {{"isFirstPlayFinished", true}, {"lastLoginTime", 20260101},
-                                       {"loginBonusCount", 1}};
-        ASSERT_TRUE(store.SetString("PlayerData", record.dump()));
-    }
-
-    // Runs the game from the stored record through `script`; its state file.
-    nlohmann::json Run(const std::string& name, const std::string& script) {
+    // Runs the game from the stored record through `script`.
+    AppTest::SessionResult Run(const std::string& name, const std::string& script) {
         StoreRecord(name);
-        const fs::path folder = directory_ / name;
-        std::ofstream(folder / "input.txt") << script << "+10 quit\n";
-        const std::string command = std::string("'") + RINGTOSS_BINARY + "' --headless --seed 7 --data-dir '" +
-                                    DataDirectory(name).string() + "' --clock '2026-01-01 09:00:00' --input '" +
-                                    (folder / "input.txt").string() + "' --state '" + (folder / "state.json").string() +
-                                    "' > '" + (folder / "log.txt").string() + "' 2>&1";
-        const int status = std::system(command.c_str());
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command << "\n" << Log(name);
-        std::ifstream in(folder / "state.json");
-        return nlohmann::json::parse(in, nullptr, false);
-    }
-
-    std::string Log(const std::string& name) const {
-        std::ifstream in(directory_ / name / "log.txt");
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        AppTest::SessionResult run =
+            AppTest::RunSession({"--seed", "7", "--data-dir", DataDirectory(name).string(), "--clock",
+                                 "2026-01-01 09:00:00"},
+                                script + "+10 quit\n");
+        EXPECT_EQ(run.exitCode, 0) << run.LogText();
+        return run;
     }
     nlohmann::json StoredRecord(const std::string& name) {
         Engine::PrefStore store(DataDirectory(name));
@@ -93,11 +61,20 @@ protected:
     }
 
 private:
-    fs::path directory_;
+    // A returning player whose login bonus of the day is already taken, so the title shows nothing over it.
+    void StoreRecord(const std::string& name) {
+        std::filesystem::create_directories(DataDirectory(name));
+        Engine::PrefStore store(DataDirectory(name));
+        const nlohmann::json record = {{"isFirstPlayFinished", true}, {"lastLoginTime", 20260101},
+                                       {"loginBonusCount", 1}};
+        ASSERT_TRUE(store.SetString("PlayerData", record.dump()));
+    }
+
+    TestFolders::Folder folder_{"result-journey"};
 };
 
 TEST_F(ResultJourneyTest, APlayEndsInAContinueAndASecondEndThenRetiresToTheTitle) {
-    const nlohmann::json first = Run("first", kToTheFirstWindow);
+    const nlohmann::json first = Run("first", kToTheFirstWindow).state;
     ASSERT_TRUE(first.is_object());
     EXPECT_TRUE(first["errors"].empty()) << first["errors"];
     EXPECT_EQ(first["scene"], "MainGame");
@@ -114,7 +91,8 @@ TEST_F(ResultJourneyTest, APlayEndsInAContinueAndASecondEndThenRetiresToTheTitle
     EXPECT_EQ(first["player"]["totalScore"], score);
     EXPECT_EQ(first["player"]["totalPlayCount"], 1);
 
-    const nlohmann::json final = Run("final", kToTheFinalWindow);
+    const AppTest::SessionResult finalRun = Run("final", kToTheFinalWindow);
+    const nlohmann::json& final = finalRun.state;
     ASSERT_TRUE(final.is_object());
     EXPECT_TRUE(final["errors"].empty()) << final["errors"];
     EXPECT_EQ(final["MainGameManager"]["Score"], score) << "the score carried on through the continue";
@@ -127,14 +105,15 @@ TEST_F(ResultJourneyTest, APlayEndsInAContinueAndASecondEndThenRetiresToTheTitle
     EXPECT_EQ(finalWindow["IsAdShowing"], false);
     EXPECT_EQ(final["player"]["totalScore"], 2 * score) << "both ends add the whole score";
     EXPECT_EQ(final["player"]["totalPlayCount"], 1) << "a continue is not another play";
-    EXPECT_NE(Log("final").find("[WARN] Continue"), std::string::npos);
+    EXPECT_GE(finalRun.FirstLine(Engine::LogLevel::Warning, "Continue"), 0) << finalRun.LogText();
 
-    const nlohmann::json title = Run("title", kToTheTitle);
+    const AppTest::SessionResult titleRun = Run("title", kToTheTitle);
+    const nlohmann::json& title = titleRun.state;
     ASSERT_TRUE(title.is_object());
     EXPECT_TRUE(title["errors"].empty()) << title["errors"];
     EXPECT_EQ(title["scene"], "Title");
     EXPECT_FALSE(title.contains("Result")) << "the main game's window went with its scene";
-    EXPECT_NE(Log("title").find("[WARN] Retire"), std::string::npos);
+    EXPECT_GE(titleRun.FirstLine(Engine::LogLevel::Warning, "Retire"), 0) << titleRun.LogText();
     const nlohmann::json stored = StoredRecord("title");
     ASSERT_TRUE(stored.is_object());
     EXPECT_EQ(stored["highScore"], score);

@@ -1,15 +1,10 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "app/App.h"
+#include "HeadlessSession.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 // A tiny scene controller: counts the presses and releases it sees.
@@ -36,62 +31,34 @@ private:
     float lastY_ = 0;
 };
 
-fs::path TempDir(const std::string& name) {
-    auto dir = fs::temp_directory_path() / ("ringtoss-" + name + "-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    return dir;
-}
 }  // namespace
 
 TEST(ScriptedRunTest, InputScriptDrivesASceneAndTheStateFileReportsIt) {
-    const fs::path dir = TempDir("scripted");
-    std::ofstream(dir / "input.txt") << "# two presses and a swipe\n"
-                                        "5 press 100 200\n"
-                                        "+1 release 100 200\n"
-                                        "10 swipe 500 1500 500 900 6\n"
-                                        "+20 quit\n";
-    Options options;
-    options.headless = true;
-    options.frames = 500;
-    options.assetsDir = RINGTOSS_ASSETS_DIR;
-    options.dataDir = dir / "data";
-    options.inputFile = dir / "input.txt";
-    options.stateFile = dir / "state.json";
-    App app(options);
-    ASSERT_EQ(app.Start("ringtoss"), 0);
-    auto& runtime = app.GetRuntime();
+    AppTest::HeadlessSession session({"--frames", "500"}, "# two presses and a swipe\n"
+                                                          "5 press 100 200\n"
+                                                          "+1 release 100 200\n"
+                                                          "10 swipe 500 1500 500 900 6\n"
+                                                          "+20 quit\n");
+    ASSERT_TRUE(session.Start());
+    auto& runtime = session.GetApp().GetRuntime();
     runtime.RegisterScene("Probe", [](Engine::Scene& scene) { scene.CreateObject("probe").AddComponent<PressCounter>(); });
     runtime.LoadScene("Probe");
-    while (!app.IsDone()) app.Frame();
-    ASSERT_EQ(app.Finish(), 0);
+    const AppTest::SessionResult run = session.Finish();
+    ASSERT_EQ(run.exitCode, 0) << run.LogText();
 
-    std::ifstream in(dir / "state.json");
-    const auto state = nlohmann::json::parse(in);
+    const nlohmann::json& state = run.state;
     EXPECT_EQ(state["scene"], "Probe");
     EXPECT_EQ(state["frame"], 31);  // quit in frame 30, 20 frames after the swipe began; that frame completes
     EXPECT_EQ(state["PressCounter"]["Presses"], 2);
     EXPECT_EQ(state["PressCounter"]["Releases"], 2);
     EXPECT_FLOAT_EQ(state["PressCounter"]["LastY"].get<float>(), 900.f);
     EXPECT_TRUE(state["errors"].empty());
-    fs::remove_all(dir);
 }
 
 TEST(ScriptedRunTest, AWaitThatNeverEndsExitsWithThree) {
-    const fs::path dir = TempDir("wait");
-    std::ofstream(dir / "input.txt") << "wait-scene Nowhere\n";
-    Options options;
-    options.headless = true;
-    options.assetsDir = RINGTOSS_ASSETS_DIR;
-    options.dataDir = dir / "data";
-    options.inputFile = dir / "input.txt";
-    App app(options);
-    ASSERT_EQ(app.Start("ringtoss"), 0);
-    int frames = 0;
-    while (!app.IsDone() && frames++ < 5000) app.Frame();
-    EXPECT_EQ(app.Finish(), 3);
-    EXPECT_LE(frames, 1202);
-    fs::remove_all(dir);
+    const AppTest::SessionResult run = AppTest::RunSession({}, "wait-scene Nowhere\n");
+    EXPECT_EQ(run.exitCode, 3);
+    EXPECT_LE(run.state["frame"].get<int>(), 1202);
 }
 
 TEST(ScriptedRunTest, AMalformedScriptIsRefusedBeforeTheRun) {

@@ -1,16 +1,10 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "HeadlessSession.h"
 #include "engine/storage/PrefStore.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -28,43 +22,27 @@ constexpr const char* LookAtTheList = "wait-scene Skin\n+10 quit\n";
 
 class SkinJourneyTest : public ::testing::Test {
 protected:
-    SkinJourneyTest()
-        : directory_(fs::temp_directory_path() / ("ringtoss-skin-journey-" + std::to_string(::getpid()))) {
-        fs::remove_all(directory_);
-        fs::create_directories(DataDirectory());
-    }
-    ~SkinJourneyTest() override { fs::remove_all(directory_); }
-
-    fs::path DataDirectory() const { return directory_ / "data"; }
-
     void StoreRecord(const nlohmann::json& record) {
-        Engine::PrefStore store(DataDirectory());
+        Engine::PrefStore store(data_.Path());
         ASSERT_TRUE(store.SetString("PlayerData", record.dump()));
     }
 
-    // One headless run of the game straight into the Skin scene; its state file.
-    nlohmann::json Run(const std::string& name, const std::string& script) {
-        const fs::path input = directory_ / (name + ".txt");
-        const fs::path state = directory_ / (name + ".json");
-        std::ofstream(input) << script;
-        const std::string command = std::string("'") + RINGTOSS_BINARY + "' --headless --data-dir '" +
-                                    DataDirectory().string() + "' --clock '2026-01-01 09:00:00' --scene Skin" +
-                                    " --input '" + input.string() + "' --state '" + state.string() + "' > '" +
-                                    (directory_ / (name + ".log")).string() + "' 2>&1";
-        const int status = std::system(command.c_str());
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
-        std::ifstream in(state);
-        return nlohmann::json::parse(in, nullptr, false);
+    // One headless run of the game straight into the Skin scene; its state.
+    nlohmann::json Run(const std::string& script) {
+        const AppTest::SessionResult run = AppTest::RunSession(
+            {"--data-dir", data_.Path().string(), "--clock", "2026-01-01 09:00:00", "--scene", "Skin"}, script);
+        EXPECT_EQ(run.exitCode, 0) << run.LogText();
+        return run.state;
     }
 
 private:
-    fs::path directory_;
+    TestFolders::Folder data_{"skin-journey"};
 };
 
 TEST_F(SkinJourneyTest, ARingBoughtWithCoinsAndEquippedIsStillEquippedAfterARestart) {
     StoreRecord({{"coin", 500}, {"isFirstPlayFinished", true}});
 
-    const nlohmann::json bought = Run("buy", BuyAndEquipRing4);
+    const nlohmann::json bought = Run(BuyAndEquipRing4);
     ASSERT_FALSE(bought.is_discarded());
     EXPECT_EQ(bought["scene"], "Skin");
     EXPECT_TRUE(bought["errors"].empty()) << bought["errors"];
@@ -81,7 +59,7 @@ TEST_F(SkinJourneyTest, ARingBoughtWithCoinsAndEquippedIsStillEquippedAfterARest
     ASSERT_EQ(list["Cells"].size(), 26u);
     EXPECT_EQ(list["Cells"][3], 4);
 
-    const nlohmann::json restarted = Run("restart", LookAtTheList);
+    const nlohmann::json restarted = Run(LookAtTheList);
     ASSERT_FALSE(restarted.is_discarded());
     EXPECT_TRUE(restarted["errors"].empty()) << restarted["errors"];
     EXPECT_EQ(restarted["player"]["selectRingSkinId"], 4);

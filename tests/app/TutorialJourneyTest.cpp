@@ -1,16 +1,10 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "HeadlessSession.h"
 #include "game/scenes/FieldLayout.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -40,39 +34,21 @@ std::string ThreeGoodThrows() {
 
 class TutorialJourneyTest : public ::testing::Test {
 protected:
-    TutorialJourneyTest()
-        : directory_(fs::temp_directory_path() / ("ringtoss-tutorial-journey-" + std::to_string(::getpid()))) {
-        fs::remove_all(directory_);
-        fs::create_directories(directory_ / "data");
-    }
-    ~TutorialJourneyTest() override {
-        std::error_code ignored;
-        fs::remove_all(directory_, ignored);
-    }
-
-    // One headless start of the game on the shared data directory; its state file.
-    nlohmann::json Run(const std::string& name, const std::string& script) {
-        const fs::path input = directory_ / (name + ".txt");
-        const fs::path state = directory_ / (name + ".json");
-        std::ofstream(input) << script;
-        const std::string command = std::string("'") + RINGTOSS_BINARY + "' --headless --seed 1 --assets '" +
-                                    RINGTOSS_ASSETS_DIR + "' --data-dir '" + (directory_ / "data").string() +
-                                    "' --clock '2026-01-01 09:00:00' --input '" + input.string() + "' --state '" +
-                                    state.string() + "' > '" + (directory_ / (name + ".log")).string() + "' 2>&1";
-        const int status = std::system(command.c_str());
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
-            << command << " (exit 3: a wait timed out, so a throw missed)";
-        std::ifstream in(state);
-        return nlohmann::json::parse(in, nullptr, false);
+    // One headless start of the game on the shared data directory; its state.
+    nlohmann::json Run(const std::string& script) {
+        const AppTest::SessionResult run = AppTest::RunSession(
+            {"--seed", "1", "--data-dir", data_.Path().string(), "--clock", "2026-01-01 09:00:00"}, script);
+        EXPECT_EQ(run.exitCode, 0) << "(exit 3: a wait timed out, so a throw missed)\n" << run.LogText();
+        return run.state;
     }
 
 private:
-    fs::path directory_;
+    TestFolders::Folder data_{"tutorial-journey"};
 };
 
 TEST_F(TutorialJourneyTest, AFirstStartPlaysTheTutorialUntilItsButtonLeadsToTheTitleAndLaterStartsGoThereAtOnce) {
     // Closed on the result view: nothing is finished yet.
-    const nlohmann::json closed = Run("closed", ThreeGoodThrows() + "+1 quit\n");
+    const nlohmann::json closed = Run(ThreeGoodThrows() + "+1 quit\n");
     ASSERT_FALSE(closed.is_discarded());
     EXPECT_EQ(closed["scene"], "Tutorial");
     EXPECT_TRUE(closed["errors"].empty()) << closed["errors"];
@@ -83,7 +59,7 @@ TEST_F(TutorialJourneyTest, AFirstStartPlaysTheTutorialUntilItsButtonLeadsToTheT
 
     // So the next start plays it again, and this time leaves through the button.
     const nlohmann::json finished =
-        Run("finished", ThreeGoodThrows() + "+1 tap btnTitle\n+1 wait-scene Title\n+10 quit\n");
+        Run(ThreeGoodThrows() + "+1 tap btnTitle\n+1 wait-scene Title\n+10 quit\n");
     ASSERT_FALSE(finished.is_discarded());
     EXPECT_EQ(finished["scene"], "Title");
     EXPECT_TRUE(finished["errors"].empty()) << finished["errors"];
@@ -93,7 +69,7 @@ TEST_F(TutorialJourneyTest, AFirstStartPlaysTheTutorialUntilItsButtonLeadsToTheT
     EXPECT_EQ(finished["player"]["isActiveAudio"], true);
     EXPECT_EQ(finished["player"]["isActiveVibrate"], true);
 
-    const nlohmann::json later = Run("later", "wait-scene Title\n+5 quit\n");
+    const nlohmann::json later = Run("wait-scene Title\n+5 quit\n");
     ASSERT_FALSE(later.is_discarded());
     EXPECT_EQ(later["scene"], "Title");
     EXPECT_FALSE(later.contains("TutorialManager"));

@@ -18,4 +18,22 @@ inline std::filesystem::path FreshDirectory(const std::string& what) {
     return directory;
 }
 
+// A fresh folder that goes, with everything in it, when its holder does.
+class Folder {
+public:
+    explicit Folder(const std::string& what) : path_(FreshDirectory(what)) {}
+    ~Folder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    Folder(const Folder&) = delete;
+    Folder& operator=(const Folder&) = delete;
+
+    const std::filesystem::path& Path() const { return path_; }
+    std::filesystem::path operator/(const std::filesystem::path& name) const { return path_ / name; }
+
+private:
+    std::filesystem::path path_;
+};
+
 }  // namespace TestFolders

@@ -66,25 +66,16 @@ private:
 
 class BrokenAssetSceneTest : public ShellTest::EngineTest {
 protected:
-    ~BrokenAssetSceneTest() override {
-        EmptySceneManager::SetSceneOverride("");
-        MasterDataManager::ResetForTest();
-        Engine::Assets::ReleaseAll();
-        Engine::Assets::SetRoot(RINGTOSS_ASSETS_DIR);
-    }
-
     // Boots a first run into each scene over the broken folder and plays it a
     // while, with one upward swipe from the bottom, where the ring waits.
     void PlayScenes(const fs::path& root, const std::vector<std::string>& scenes) {
-        RegisterGameScenes(Runtime());
         for (const std::string& scene : scenes) {
             Engine::Assets::ReleaseAll();
             Engine::Assets::SetRoot(root);
             MasterDataManager::ResetForTest();
             PlayerDataManager::ResetForTest();
             Engine::Prefs::DeleteKey(PlayerDataManager::PlayerDataKey);
-            EmptySceneManager::SetSceneOverride(scene);
-            Runtime().LoadScene("Empty");
+            BootGame(scene);
             RunUntil([&] { return ActiveSceneName() == scene; });
             ASSERT_EQ(ActiveSceneName(), scene);
             const std::int64_t start = Runtime().Timing().frameCount;

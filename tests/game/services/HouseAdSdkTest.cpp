@@ -48,18 +48,10 @@ protected:
     }
     std::vector<std::string>& events() { return recorder_->events; }
 
-    // A press and release on the UI object of that name, through the event system.
+    // A press and release on the UI object of that name, and the frame after.
     void Tap(const std::string& name) {
-        const auto at = Engine::UiQuery::FindTapTarget(name);
-        ASSERT_TRUE(at) << name;
-        int step = 0;
-        Runtime().OnInput = [at, step](Engine::InputState& input, std::int64_t) mutable {
-            if (step == 0) input.PointerDown(Engine::InputState::kMouseId, *at);
-            if (step == 1) input.PointerUp(Engine::InputState::kMouseId, *at);
-            ++step;
-        };
-        RunFrames(3);
-        Runtime().OnInput = nullptr;
+        GameFixture::Tap(name);
+        RunFrames(1);
     }
 
     static Sdk::HouseAdOptions Headless() {

@@ -17,7 +17,6 @@ namespace {
 class BootSceneTest : public ShellTest::EngineTest {
 protected:
     BootSceneTest() { RegisterGameScenes(Runtime()); }
-    ~BootSceneTest() override { EmptySceneManager::SetSceneOverride(""); }
 
     void Boot() {
         Runtime().LoadScene("Empty");

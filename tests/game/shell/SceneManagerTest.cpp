@@ -48,17 +48,7 @@ protected:
     int FinishChange() { return RunUntil([this] { return !Changer().IsSceneChanging(); }); }
 
     // A press and, a frame later, a release at the centre of the screen.
-    void TapCentre() {
-        int step = 0;
-        Runtime().OnInput = [step](Engine::InputState& input, std::int64_t) mutable {
-            const Engine::Vector2 centre{540, 960};
-            if (step == 0) input.PointerDown(Engine::InputState::kMouseId, centre);
-            if (step == 1) input.PointerUp(Engine::InputState::kMouseId, centre);
-            ++step;
-        };
-        RunFrames(2);
-        Runtime().OnInput = nullptr;
-    }
+    void TapCentre() { TapAt({540, 960}); }
 
     std::map<std::string, int> builds;
     float coverAlphaAtActivation = -1;

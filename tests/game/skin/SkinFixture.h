@@ -112,24 +112,8 @@ inline nlohmann::json SkinEntry(int skinId, const char* type, const char* condit
 // stored, with scripted ads, driven through the engine's own input path.
 class SkinSceneTest : public ShellTest::EngineTest {
 protected:
-    SkinSceneTest() {
-        MasterDataManager::ResetForTest();
-        Sdk::AdSdk::Use(&ads_);
-        RegisterGameScenes(Runtime());
-        Runtime().OnInput = [this](Engine::InputState& input, std::int64_t) {
-            for (auto& event : pendingInput_) event(input);
-            pendingInput_.clear();
-        };
-    }
-    ~SkinSceneTest() override {
-        EmptySceneManager::SetSceneOverride("");
-        Sdk::AdSdk::Use(nullptr);
-        MasterDataManager::ResetForTest();
-        if (catalogue_) {
-            Engine::Assets::SetRoot(RINGTOSS_ASSETS_DIR);
-            Engine::Assets::ReleaseAll();
-        }
-    }
+    SkinSceneTest() { Sdk::AdSdk::Use(&ads_); }
+    ~SkinSceneTest() override { Sdk::AdSdk::Use(nullptr); }
 
     // The stored record a returning player starts with, changed by `fields`.
     void StoreRecord(const nlohmann::json& fields = nlohmann::json::object()) {
@@ -150,8 +134,7 @@ protected:
     }
 
     void EnterSkinScene() {
-        EmptySceneManager::SetSceneOverride("Skin");
-        Runtime().LoadScene("Empty");
+        BootGame("Skin");
         RunUntil([this] { return Manager() != nullptr; });
         RunFrames(2);  // the scene's first frame starts the list
         ASSERT_NE(Manager(), nullptr);
@@ -177,34 +160,15 @@ protected:
     std::string RateText() { return Popup().conditionLabel->rate->Text(); }
     std::string TitleText() { return Popup().conditionLabel->title->Text(); }
 
-    // A tap on the named UI object, pressed and released a frame apart.
-    void Tap(const std::string& name) {
-        const std::optional<Engine::Vector2> target = Engine::UiQuery::FindTapTarget(name);
-        ASSERT_TRUE(target.has_value()) << "no UI object named " << name;
-        const Engine::Vector2 at = *target;
-        Feed([at](Engine::InputState& input) { input.PointerDown(0, at); });
-        Feed([at](Engine::InputState& input) { input.PointerUp(0, at); });
-    }
     void TapCell(int index) { Tap("Cell" + std::to_string(index)); }
-    // Runs frames until a tap would reach the named object; false if it never does.
-    bool WaitReachable(const std::string& name) {
-        RunUntil([&] { return Engine::UiQuery::IsReachable(name); });
-        return Engine::UiQuery::IsReachable(name);
-    }
     void ClosePopup() {
         ASSERT_TRUE(WaitReachable("btnClose"));
         Tap("btnClose");
     }
 
 private:
-    void Feed(std::function<void(Engine::InputState&)> event) {
-        pendingInput_.push_back(std::move(event));
-        RunFrames(1);
-    }
-
     ScriptedAds ads_;
     std::unique_ptr<CatalogueFolder> catalogue_;
-    std::vector<std::function<void(Engine::InputState&)>> pendingInput_;
 };
 
 }  // namespace SkinTest

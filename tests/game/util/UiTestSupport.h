@@ -1,15 +1,14 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
-#include <unistd.h>
 #include <utility>
 #include <vector>
 
+#include "../TestFolders.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Runtime.h"
 #include "engine/host/EngineHost.h"
@@ -25,26 +24,9 @@
 namespace UiTest {
 
 // A fresh folder for the preference store, removed afterwards.
-class TempDirectory {
+class TempDirectory : public TestFolders::Folder {
 public:
-    TempDirectory() : path_(Make()) {}
-    ~TempDirectory() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    TempDirectory(const TempDirectory&) = delete;
-    TempDirectory& operator=(const TempDirectory&) = delete;
-    const std::filesystem::path& Path() const { return path_; }
-
-private:
-    static std::filesystem::path Make() {
-        static std::atomic<int> counter = 0;
-        auto path = std::filesystem::temp_directory_path() /
-                    ("ringtoss-ui-test-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
-        std::filesystem::create_directories(path);
-        return path;
-    }
-    std::filesystem::path path_;
+    TempDirectory() : Folder("ui-test") {}
 };
 
 // A headless engine on the reference screen with a preference store of its

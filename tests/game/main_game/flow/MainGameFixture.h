@@ -1,24 +1,14 @@
 #pragma once
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <initializer_list>
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "../../TestFolders.h"
-#include "engine/assets/Assets.h"
-#include "engine/core/Runtime.h"
-#include "engine/core/Time.h"
-#include "engine/host/EngineHost.h"
-#include "engine/input/InputScript.h"
-#include "engine/platform/Device.h"
-#include "engine/platform/Screen.h"
+#include "../../GameFixture.h"
 #include "game/data/master/GameStageLevelMaster.h"
 #include "game/data/master/MasterDataManager.h"
 #include "game/data/model/PlayerDataManager.h"
@@ -33,54 +23,28 @@
 
 namespace FlowTest {
 
-// Swipes on the 1080 x 1920 reference screen, from the waiting ring.
-struct Throw {
-    float upPixels;
-    float sidewaysPixels;
-    int frames;
-};
-// What the tuned ring reaches, thrown straight up: the prize at x = 0 of each lane.
-constexpr Throw kFrontLane{300, 0, 6};
-constexpr Throw kMiddleLane{600, 0, 12};
-constexpr Throw kBackLane{1000, 0, 6};
-// Too weak for any lane: the ring drops out of the screen.
-constexpr Throw kFallShort{100, 0, 12};
+using GameTest::kBackLane;
+using GameTest::kFallShort;
+using GameTest::kFrontLane;
+using GameTest::kMiddleLane;
+using GameTest::Swipe;
+using GameTest::Throw;
 
 // The real game, booted headless on the reference screen with a fresh record
 // and straight into the main game, over the game's assets with some data
 // tables replaced. Throws go through scripted input, as the app feeds it.
-class MainGameFixture : public ::testing::Test {
+class MainGameFixture : public GameTest::GameFixture {
 protected:
     using Tables = std::map<std::string, std::string>;  // "Data/X" -> JSON text
 
-    MainGameFixture() : dir_(FreshDirectory()) {
-        Engine::Screen::SetSize(1080, 1920);
-        Engine::Screen::ClearSafeArea();
-        Engine::Device::SetLanguage("en");
-        Engine::Device::SetDataDirectory(dir_ / "data");
-        PlayerDataManager::ResetForTest();
-        MasterDataManager::ResetForTest();
-    }
-    ~MainGameFixture() override {
-        host_.reset();
-        EmptySceneManager::SetSceneOverride("");
-        PlayerDataManager::ResetForTest();
-        MasterDataManager::ResetForTest();
-        Engine::Assets::ReleaseAll();
-        std::error_code ignored;
-        std::filesystem::remove_all(dir_, ignored);
-    }
-
-    // Boots with `tables` in place of the shipped ones and waits for the
-    // main game's first frame. `beforeBoot` may prepare the stored record.
+    // Boots a new engine with `tables` in place of the shipped ones and waits
+    // for the main game's first frame. `beforeBoot` may prepare the stored record.
     void Boot(const Tables& tables = {}, const std::function<void()>& beforeBoot = {}) {
+        RestartEngine();
         Engine::Assets::ReleaseAll();
         Engine::Assets::SetRoot(MakeAssetRoot(tables));
-        host_.emplace(Engine::HostOptions{true, dir_ / "data"});
         if (beforeBoot) beforeBoot();
-        RegisterGameScenes(host_->GetRuntime());
-        EmptySceneManager::SetSceneOverride("MainGame");
-        host_->GetRuntime().LoadScene("Empty");
+        BootGame("MainGame");
         RunUntil([] { return Engine::FindObjectOfType<MainGame::MainGameManager>() != nullptr; });
         manager = Engine::FindObjectOfType<MainGame::MainGameManager>();
         ASSERT_NE(manager, nullptr);
@@ -120,33 +84,6 @@ protected:
         return state == MainGame::Ring::State::Wait || state == MainGame::Ring::State::Stop;
     }
 
-    static std::string Swipe(const Throw& t) {
-        constexpr float kRingX = 540, kRingY = 1600;
-        return "swipe " + std::to_string(kRingX) + " " + std::to_string(kRingY) + " " +
-               std::to_string(kRingX + t.sidewaysPixels) + " " + std::to_string(kRingY - t.upPixels) + " " +
-               std::to_string(t.frames);
-    }
-
-    void Perform(const std::string& command) {
-        std::string error;
-        script_ = Engine::InputScript::Parse(std::to_string(Engine::Time::FrameCount() + 1) + " " + command + "\n",
-                                             error);
-        ASSERT_TRUE(script_) << error;
-        host_->GetRuntime().OnInput = [this](Engine::InputState& input, std::int64_t frame) {
-            script_->Apply(input, frame);
-        };
-    }
-
-    void RunFrames(int count) { host_->RunFrames(count); }
-    int RunUntil(const std::function<bool()>& done, int limit = 600) {
-        int frames = 0;
-        while (!done() && frames < limit) {
-            host_->Frame();
-            ++frames;
-        }
-        return frames;
-    }
-
     // A prize table of one kind of prize only: no bonus and no fake ones.
     static std::string OnlyPrizesOf(int score) {
         return R"({"prizes": [{"score": )" + std::to_string(score) +
@@ -184,19 +121,13 @@ protected:
     MainGame::MainGameManager* manager = nullptr;
 
 private:
-    static std::filesystem::path FreshDirectory() {
-        auto dir = TestFolders::FreshDirectory("flow");
-        std::filesystem::create_directories(dir / "data");
-        return dir;
-    }
-
     // The shipped assets, linked, with the given data tables written over them.
     std::filesystem::path MakeAssetRoot(const Tables& tables) const {
         namespace fs = std::filesystem;
         const fs::path shipped = RINGTOSS_ASSETS_DIR;
-        const fs::path root = dir_ / "assets";
+        const fs::path root = Folder() / "assets";
         fs::remove_all(root);
-        fs::remove(dir_ / "config");
+        fs::remove(Folder() / "config");
         fs::create_directories(root / "Data");
         for (const auto& entry : fs::directory_iterator(shipped))
             if (entry.path().filename() != "Data") fs::create_symlink(entry.path(), root / entry.path().filename());
@@ -206,13 +137,10 @@ private:
         }
         for (const auto& [path, json] : tables) std::ofstream(root / (path + ".json")) << json;
         // The settings are found beside the asset folder.
-        fs::create_symlink(fs::path(RINGTOSS_SOURCE_DIR) / "config", dir_ / "config");
+        fs::create_symlink(fs::path(RINGTOSS_SOURCE_DIR) / "config", Folder() / "config");
         return root;
     }
 
-    std::filesystem::path dir_;
-    std::optional<Engine::EngineHost> host_;
-    std::optional<Engine::InputScript> script_;
     std::vector<MainGame::Ring::ThrowEndType> reports_;
     std::vector<int> frontHalfOrders_;
 };

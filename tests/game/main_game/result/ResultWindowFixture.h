@@ -28,10 +28,6 @@ namespace ResultTest {
 class ResultWindowFixture : public ShellTest::EngineTest {
 protected:
     ResultWindowFixture() {
-        Runtime().OnInput = [this](Engine::InputState& input, std::int64_t) {
-            for (auto& event : pendingInput_) event(input);
-            pendingInput_.clear();
-        };
         Engine::SceneObject& root = BuildTestScene([](Engine::SceneObject& root) {
             root.AddComponent<Engine::EventSystem>();
             Engine::SceneObject& canvas = UiKit::AddCanvas(root, "Canvas", 0);
@@ -66,28 +62,16 @@ protected:
     // A tap on the named UI object, pressed and released a frame apart; false
     // when no tap would reach it.
     bool Tap(const std::string& name) {
-        if (!Engine::UiQuery::IsReachable(name)) return false;
-        const Engine::Vector2 at = *Engine::UiQuery::FindTapTarget(name);
-        Feed([at](Engine::InputState& input) { input.PointerDown(0, at); });
-        Feed([at](Engine::InputState& input) { input.PointerUp(0, at); });
+        if (!IsReachable(name)) return false;
+        GameFixture::Tap(name);
         return true;
     }
-    bool IsReachable(const std::string& name) { return Engine::UiQuery::IsReachable(name); }
-    void RunSeconds(float seconds) { RunFrames(static_cast<int>(seconds * 60 + 0.5f)); }
 
     MainGame::Result* window = nullptr;
     AdManager* ads = nullptr;
     ServicesTest::FakeAdSdk sdk;
     int continues = 0;
     int retires = 0;
-
-private:
-    void Feed(std::function<void(Engine::InputState&)> event) {
-        pendingInput_.push_back(std::move(event));
-        RunFrames(1);
-    }
-
-    std::vector<std::function<void(Engine::InputState&)>> pendingInput_;
 };
 
 }  // namespace ResultTest

@@ -59,11 +59,11 @@ TEST_F(ResultWindowTest, WithAVideoButNoInterstitialTheCountdownStartsAtOnceAndE
     EXPECT_TRUE(window->timer->TimeGauge()->Enabled());
     EXPECT_EQ(window->timer->timeLabel->Text(), "3");
 
-    RunSeconds(0.3f);
+    Seconds(0.3f);
     const float breathing = window->btnContinue->GetTransform().LocalScale().x;
     EXPECT_GT(breathing, 1.f) << "the continue button breathes";
 
-    RunSeconds(2.8f);
+    Seconds(2.8f);
     EXPECT_FALSE(window->IsContinueShown());
     EXPECT_TRUE(window->IsRetireShown());
     EXPECT_TRUE(window->IsRewardShown());
@@ -87,7 +87,7 @@ TEST_F(ResultWindowTest, PassesTheInterstitialCadenceBeforeTheChoice) {
         EXPECT_EQ(window->IsContinueShown(), c.expectContinue) << c.isContinuable;
         EXPECT_EQ(window->IsRetireShown(), !c.expectContinue) << c.isContinuable;
         EXPECT_EQ(window->IsRewardShown(), !c.expectContinue) << "the coin video comes with the retire choice";
-        RunSeconds(3.2f);  // any countdown is over
+        Seconds(3.2f);  // any countdown is over
     }
     ASSERT_EQ(ads->CallInterstitialCount(), 2);
 
@@ -144,11 +144,11 @@ TEST_P(CoinVideoTest, PaysWhatTheAdServiceReportsSavesAndShowsIt) {
     EXPECT_FALSE(window->IsAdShowing());
     EXPECT_EQ(window->rewardLabel->Text(), c.label);
 
-    RunSeconds(0.5f);  // halfway through the fade, the swell at its top
+    Seconds(0.5f);  // halfway through the fade, the swell at its top
     EXPECT_GT(window->rewardLabel->Alpha(), 0.f);
     EXPECT_LT(window->rewardLabel->Alpha(), 1.f);
     EXPECT_NEAR(window->rewardLabel->GetTransform().LocalScale().x, 1.2f, 0.03f);
-    RunSeconds(0.5f);
+    Seconds(0.5f);
     EXPECT_EQ(window->rewardLabel->Alpha(), 1.f) << "the label stays";
     EXPECT_NEAR(window->rewardLabel->GetTransform().LocalScale().x, 1.f, 1e-4f);
 }
@@ -182,7 +182,7 @@ TEST_F(ResultWindowTest, TheCountdownEndingUnderTheContinueVideoStillContinues) 
     LoadAds(false);
     Open(10, true);
     ASSERT_TRUE(Tap("btnContinue"));
-    RunSeconds(3.2f);
+    Seconds(3.2f);
     EXPECT_TRUE(window->IsRetireShown()) << "the retire choice is set up behind the video";
     EXPECT_FALSE(window->IsContinueShown());
     ASSERT_TRUE(Tap("btnReward"));
@@ -209,7 +209,7 @@ TEST_F(ResultWindowTest, ACountdownRunningAtCloseNeverTimesOut) {
     ASSERT_FALSE(window->IsOpen());
     EXPECT_FALSE(window->timer->TimeGauge()->Enabled());
 
-    RunSeconds(4);
+    Seconds(4);
     EXPECT_FALSE(window->IsRetireShown());
     EXPECT_FALSE(window->IsRewardShown());
     EXPECT_EQ(continues, 1);

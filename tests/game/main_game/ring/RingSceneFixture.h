@@ -1,21 +1,12 @@
 #pragma once
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <atomic>
-#include <filesystem>
-#include <functional>
-#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "engine/assets/Assets.h"
+#include "../../GameFixture.h"
 #include "engine/assets/Sprite.h"
-#include "engine/core/Runtime.h"
-#include "engine/core/Time.h"
-#include "engine/host/EngineHost.h"
-#include "engine/input/InputScript.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
@@ -37,11 +28,7 @@ inline Engine::Vector2 ScreenOf(Engine::Vector2 world) {
 // Where the ring waits, on screen.
 inline const Engine::Vector2 kRingOnScreen = ScreenOf({FieldLayout::RingSpawnX, FieldLayout::RingSpawnY});
 
-// One line of scripted input, `frame` frames after the next one.
-struct Step {
-    int frame;
-    std::string command;
-};
+using Step = GameTest::ScriptStep;
 
 inline std::string Swipe(Engine::Vector2 from, Engine::Vector2 to, int frames) {
     return "swipe " + std::to_string(from.x) + " " + std::to_string(from.y) + " " + std::to_string(to.x) + " " +
@@ -77,29 +64,14 @@ inline FieldProbe WithPrizeBody(float width) {
 // A headless engine with the game's assets on the reference screen, a fresh
 // player record in a store of its own, and the ring of the main game over a
 // probe field, thrown through scripted input as the app feeds it.
-class RingSceneFixture : public ::testing::Test {
+class RingSceneFixture : public GameTest::GameFixture {
 protected:
-    RingSceneFixture() : dataDir_(MakeDataDir()), host_(Engine::HostOptions{true, dataDir_}) {
-        Engine::Assets::SetRoot(RINGTOSS_ASSETS_DIR);
-        Engine::Screen::SetSize(static_cast<int>(kScreenWidth), static_cast<int>(kScreenHeight));
-        PlayerDataManager::ResetForTest();
-        MasterDataManager::ResetForTest();
-    }
-    ~RingSceneFixture() override {
-        PlayerDataManager::ResetForTest();
-        MasterDataManager::ResetForTest();
-        std::error_code ignored;
-        std::filesystem::remove_all(dataDir_, ignored);
-    }
-
-    Engine::Runtime& GetRuntime() { return host_.GetRuntime(); }
-
     // Builds the probe scene, runs its first frame and initializes the ring
     // as its controller would, recording the ring's reports.
     MainGame::Ring& LoadProbe(const FieldProbe& probe = {}) {
-        GetRuntime().RegisterScene("RingProbe", [probe](Engine::Scene& scene) { BuildProbe(scene, probe); });
-        GetRuntime().LoadScene("RingProbe");
-        host_.Frame();
+        Runtime().RegisterScene("RingProbe", [probe](Engine::Scene& scene) { BuildProbe(scene, probe); });
+        Runtime().LoadScene("RingProbe");
+        RunFrames(1);
         ring_ = Engine::FindObjectOfType<MainGame::Ring>();
         EXPECT_NE(ring_, nullptr);
         ring_->Initialize();
@@ -110,30 +82,8 @@ protected:
             sidesEnabledAtFallStart.push_back(ring_->leftCollider2D->MyCollider()->Enabled() ||
                                               ring_->rightCollider2D->MyCollider()->Enabled());
         };
-        host_.Frame();
+        RunFrames(1);
         return *ring_;
-    }
-
-    // Schedules scripted input, each step counted from the next frame.
-    void Perform(std::initializer_list<Step> steps) {
-        const std::int64_t next = Engine::Time::FrameCount();
-        std::string text;
-        for (const Step& step : steps) text += std::to_string(next + step.frame) + " " + step.command + "\n";
-        std::string error;
-        script_ = Engine::InputScript::Parse(text, error);
-        ASSERT_TRUE(script_) << error;
-        GetRuntime().OnInput = [this](Engine::InputState& input, std::int64_t frame) { script_->Apply(input, frame); };
-    }
-
-    void RunFrames(int count) { host_.RunFrames(count); }
-    // Runs frame by frame until `done` holds or `limit` frames have passed; the frames it ran.
-    int RunUntil(const std::function<bool()>& done, int limit = 600) {
-        int frames = 0;
-        while (!done() && frames < limit) {
-            host_.Frame();
-            ++frames;
-        }
-        return frames;
     }
 
     bool IsSpriteShown() const { return ring_->spRingTop->Enabled() && ring_->spRingBottom->Enabled(); }
@@ -144,15 +94,6 @@ protected:
     std::vector<bool> sidesEnabledAtFallStart;
 
 private:
-    static std::filesystem::path MakeDataDir() {
-        static std::atomic<int> counter = 0;
-        auto dir = std::filesystem::temp_directory_path() /
-                   ("ringtoss-ring-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        return dir;
-    }
-
     static Engine::SceneObject& Box(Engine::Scene& scene, const std::string& name, Engine::Vector2 centre,
                                     Engine::Vector2 size, int layer, bool isTrigger, const std::string& tag) {
         Engine::SceneObject& object = scene.CreateObject(name);
@@ -186,9 +127,6 @@ private:
                 "Untagged");
     }
 
-    std::filesystem::path dataDir_;
-    Engine::EngineHost host_;
-    std::optional<Engine::InputScript> script_;
     MainGame::Ring* ring_ = nullptr;
 };
 
