@@ -11,6 +11,7 @@
 #include "game/data/master/MasterDataManager.h"
 #include "game/data/master/SkinMaster.h"
 #include "game/data/model/PlayerDataManager.h"
+#include "game/shell/RequireLinks.h"
 
 namespace LoginBonus {
 
@@ -18,8 +19,12 @@ using Data::Master::LoginBonusMaster;
 using Data::Master::SkinMaster;
 
 void LoginBonusPopup::Awake() {
+    RequireLink(canvasGroup, "LoginBonusPopup", "canvasGroup");
+    RequireLink(btnClose, "LoginBonusPopup", "btnClose");
+    RequireLink(elementRoot, "LoginBonusPopup", "elementRoot");
+    RequireLink(loginBonusElement, "LoginBonusPopup", "loginBonusElement");
     Close();
-    if (Engine::Button* close = btnClose.Get()) closeSubscription = close->onClick.Subscribe([this] { Close(); });
+    closeSubscription = btnClose->onClick.Subscribe([this] { Close(); });
     SetCloseButtonEnabled(false);
     CreateElements();
 }
@@ -29,13 +34,8 @@ void LoginBonusPopup::OnDestroy() {
 }
 
 void LoginBonusPopup::CreateElements() {
-    Engine::RectTransform* root = elementRoot.Get();
-    if (!root) {
-        Engine::Log::Error("LoginBonusPopup has no elementRoot for its day cells");
-        return;
-    }
     for (int i = 0; i < ElementCount; ++i) {
-        Engine::SceneObject& cell = Engine::Instantiate(loginBonusElement, &root->Object());
+        Engine::SceneObject& cell = Engine::Instantiate(loginBonusElement, &elementRoot->Object());
         Element* element = cell.GetComponent<Element>();
         if (!element) {
             Engine::Log::Error("The login bonus day cell \"" + cell.Name() + "\" has no Element");
@@ -46,20 +46,17 @@ void LoginBonusPopup::CreateElements() {
 }
 
 bool LoginBonusPopup::IsOpen() const {
-    const Engine::CanvasGroup* group = canvasGroup.Get();
-    return group && group->BlocksRaycasts();
+    return canvasGroup->BlocksRaycasts();
 }
 
 void LoginBonusPopup::Open() { UpdateLoginTime(); }
 
 void LoginBonusPopup::UpdateLoginTime() {
     if (!PlayerDataManager::Instance().IsAcquirebleLoginBonus()) return;
-    if (Engine::CanvasGroup* group = canvasGroup.Get()) {
-        group->SetBlocksRaycasts(true);
-        group->SetInteractable(true);
-        fadeIn.Kill();
-        fadeIn = Engine::UiTweens::Fade(*group, 1.f, FadeInSeconds).SetEase(Engine::Ease::Linear);
-    }
+    canvasGroup->SetBlocksRaycasts(true);
+    canvasGroup->SetInteractable(true);
+    fadeIn.Kill();
+    fadeIn = Engine::UiTweens::Fade(*canvasGroup, 1.f, FadeInSeconds).SetEase(Engine::Ease::Linear);
     StartRoutine(UpdateLoginTimeRoutine());
 }
 
@@ -77,9 +74,7 @@ Engine::Routine LoginBonusPopup::UpdateLoginTimeRoutine() {
     const int todayIndex = TodayIndex(PlayerDataManager::Instance().LoginBonusCount());
     Engine::Ref<Element> todayElement;
     for (int i = 0; i < static_cast<int>(elements.size()); ++i) {
-        Element* element = elements[i].Get();
-        if (!element) continue;
-        element->Initialize(i + 1, bonusMaster->GetBonusCoin(i));
+        elements[i]->Initialize(i + 1, bonusMaster->GetBonusCoin(i));
         if (i == todayIndex) todayElement = elements[i];
     }
 
@@ -101,11 +96,9 @@ Engine::Routine LoginBonusPopup::UpdateLoginTimeRoutine() {
 
 void LoginBonusPopup::Close() {
     fadeIn.Kill();
-    Engine::CanvasGroup* group = canvasGroup.Get();
-    if (!group) return;
-    group->SetAlpha(0);
-    group->SetInteractable(false);
-    group->SetBlocksRaycasts(false);
+    canvasGroup->SetAlpha(0);
+    canvasGroup->SetInteractable(false);
+    canvasGroup->SetBlocksRaycasts(false);
 }
 
 int LoginBonusPopup::TodayIndex(int loginBonusCount) {
@@ -118,7 +111,7 @@ int LoginBonusPopup::TodayIndex(int loginBonusCount) {
 }
 
 void LoginBonusPopup::SetCloseButtonEnabled(bool isEnabled) {
-    if (Engine::Button* close = btnClose.Get()) close->SetEnabled(isEnabled);
+    btnClose->SetEnabled(isEnabled);
 }
 
 }  // namespace LoginBonus

@@ -11,7 +11,8 @@
 
 namespace {
 
-constexpr Engine::Vector2 Centre{0.5f, 0.5f};
+using namespace UiKit::Anchors;
+
 constexpr float LabelOutlineWidth = 5;
 constexpr Engine::Vector2 WideButtonSize{480, 150};  // the wide bases' size, for a base that failed to load
 

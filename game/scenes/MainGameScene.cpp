@@ -22,7 +22,6 @@
 #include "game/scenes/ResultWindow.h"
 #include "game/scenes/RingTemplate.h"
 #include "game/scenes/UiKit.h"
-#include "game/shell/SafeCanvasRoot.h"
 #include "game/shell/Score.h"
 
 namespace MainGameScene {
@@ -75,7 +74,7 @@ BestScoreEffect& AddBestScoreEffect(Engine::Scene& scene, Engine::SceneObject& u
     effect.crackerLeft = &AddCracker(object, "CrackerLeft", 1);
     effect.crackerRight = &AddCracker(object, "CrackerRight", -1);
 
-    Engine::SceneObject& caption = UiKit::AddRect(uiRoot, "BestLabel", {0.5f, 0.5f}, BestLabelPosition, {1000, 180});
+    Engine::SceneObject& caption = UiKit::AddRect(uiRoot, "BestLabel", UiKit::Anchors::Centre, BestLabelPosition, {1000, 180});
     auto& label = UiKit::AddLabel(caption, BestLabelText, BestLabelFontSize);
     label.SetColor(kBestLabelColor);
     label.SetOutline(10, UiKit::InkColor);
@@ -84,7 +83,7 @@ BestScoreEffect& AddBestScoreEffect(Engine::Scene& scene, Engine::SceneObject& u
 }
 
 Score& AddScore(Engine::SceneObject& uiRoot) {
-    Engine::SceneObject& panel = UiKit::AddRect(uiRoot, "ScorePanel", {0.5f, 1}, ScorePanelPosition, ScorePanelSize);
+    Engine::SceneObject& panel = UiKit::AddRect(uiRoot, "ScorePanel", UiKit::Anchors::TopCentre, ScorePanelPosition, ScorePanelSize);
     UiKit::AddImage(panel, "UI/score_panel").SetRaycastTarget(false);
     Engine::SceneObject& number = UiKit::AddStretched(panel, "ScoreLabel");
     auto& label = UiKit::AddLabel(number, "0", ScoreFontSize);
@@ -95,7 +94,7 @@ Score& AddScore(Engine::SceneObject& uiRoot) {
 }
 
 MainGame::Life& AddLives(Engine::SceneObject& uiRoot) {
-    Engine::SceneObject& row = UiKit::AddRect(uiRoot, "Life", {0, 1}, LifeRowPosition, LifeRowSize);
+    Engine::SceneObject& row = UiKit::AddRect(uiRoot, "Life", UiKit::Anchors::TopLeft, LifeRowPosition, LifeRowSize);
     auto& layout = row.AddComponent<Engine::HorizontalLayoutGroup>();
     layout.SetSpacing(LifeIconSpacing);
     layout.SetChildAlignment(Engine::TextAnchor::MiddleLeft);
@@ -113,10 +112,7 @@ Engine::Image& AddRingHalf(Engine::SceneObject& icon, const std::string& name) {
 
 // Everything the player reads sits inside the safe area.
 Engine::SceneObject& AddSafeUiRoot(Engine::Scene& scene) {
-    Engine::SceneObject& canvas = UiKit::AddCanvas(scene.CreateObject("MainGameUI"), "Canvas", CanvasSortingOrder);
-    Engine::SceneObject& safeArea = UiKit::AddStretched(canvas, "SafeArea");
-    canvas.AddComponent<SafeCanvasRoot>().objRoot = safeArea.GetComponent<Engine::RectTransform>();
-    return safeArea;
+    return UiKit::AddSafeArea(UiKit::AddCanvas(scene.CreateObject("MainGameUI"), "Canvas", CanvasSortingOrder));
 }
 
 // Over the whole screen, the play and its UI, so that the dimmer covers the

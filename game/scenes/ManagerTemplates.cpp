@@ -14,7 +14,6 @@
 #include "game/shell/AudioManager.h"
 #include "game/shell/BackgroundManager.h"
 #include "game/shell/CommonDisplay.h"
-#include "game/shell/SafeCanvasRoot.h"
 #include "game/shell/SceneManager.h"
 
 namespace ManagerTemplates {
@@ -47,15 +46,14 @@ Engine::Template Audio() { return Plain<AudioManager>("AudioManager"); }
 Engine::Template CoinDisplay() {
     return {"CommonDisplay", [](Engine::SceneObject& root) {
                 auto& display = root.AddComponent<CommonDisplay>();
-                Engine::SceneObject& canvas = UiKit::AddCanvas(root, "CoinCanvas", CoinDisplaySortingOrder);
-                Engine::SceneObject& safeArea = UiKit::AddStretched(canvas, "SafeArea");
-                canvas.AddComponent<SafeCanvasRoot>().objRoot = safeArea.GetComponent<Engine::RectTransform>();
+                Engine::SceneObject& safeArea =
+                    UiKit::AddSafeArea(UiKit::AddCanvas(root, "CoinCanvas", CoinDisplaySortingOrder));
 
-                Engine::SceneObject& panel = UiKit::AddRect(safeArea, "CoinDisplay", {1, 1}, {-30, -30}, {360, 100});
+                Engine::SceneObject& panel = UiKit::AddRect(safeArea, "CoinDisplay", UiKit::Anchors::TopRight, {-30, -30}, {360, 100});
                 UiKit::AddImage(panel, "UI/coin_panel").SetRaycastTarget(false);
                 Engine::SceneObject& icon = UiKit::AddRect(panel, "CoinIcon", {0, 0.5f}, {10, 0}, {80, 80});
                 UiKit::AddImage(icon, "UI/coin").SetRaycastTarget(false);
-                Engine::SceneObject& count = UiKit::AddRect(panel, "CoinLabel", {1, 0.5f}, {-24, 0}, {240, 90});
+                Engine::SceneObject& count = UiKit::AddRect(panel, "CoinLabel", UiKit::Anchors::MiddleRight, {-24, 0}, {240, 90});
                 auto& label = UiKit::AddLabel(count, "0", 56);
                 label.SetAlignment(Engine::TextAnchor::MiddleRight);
                 label.SetOutline(5, UiKit::InkColor);

@@ -13,9 +13,9 @@
 
 namespace {
 
-constexpr Engine::Vector2 Centre{0.5f, 0.5f};
+using namespace UiKit::Anchors;
+
 // The top right corner belongs to the coin display.
-constexpr Engine::Vector2 TopLeft{0, 1};
 constexpr Engine::Vector2 MenuButtonPosition{110, -110};
 // popup_frame_small at 70%; its blue header takes the top 105 units.
 constexpr Engine::Vector2 PanelSize{630, 490};
@@ -34,7 +34,7 @@ Engine::Button& CreateBlocker(Engine::SceneObject& root) {
 Engine::CanvasGroup& CreatePanel(Engine::SceneObject& root) {
     Engine::SceneObject& panel = UiKit::AddRect(root, "Panel", Centre, {0, 0}, PanelSize);
     UiKit::AddImage(panel, "UI/popup_frame_small");
-    Engine::SceneObject& title = UiKit::AddRect(panel, "Title", {0.5f, 1}, {0, 0}, {PanelSize.x, PanelHeaderHeight});
+    Engine::SceneObject& title = UiKit::AddRect(panel, "Title", TopCentre, {0, 0}, {PanelSize.x, PanelHeaderHeight});
     UiKit::AddLabel(title, "OPTION", TitleFontSize).SetOutline(TitleOutlineWidth, UiKit::InkColor);
     return panel.AddComponent<Engine::CanvasGroup>();
 }
@@ -43,7 +43,7 @@ Engine::CanvasGroup& CreatePanel(Engine::SceneObject& root) {
 Engine::SceneObject& CreateButtonRow(Engine::SceneObject& panel) {
     Engine::SceneObject& row = UiKit::AddStretched(panel, "Buttons");
     auto* rect = row.GetComponent<Engine::RectTransform>();
-    rect->SetPivot({0.5f, 0});
+    rect->SetPivot(BottomCentre);
     rect->SetSizeDelta({0, -PanelHeaderHeight});
     auto& layout = row.AddComponent<Engine::HorizontalLayoutGroup>();
     layout.SetSpacing(ButtonSpacing);

@@ -19,9 +19,8 @@ namespace {
 
 using Engine::Vector2;
 
-constexpr Vector2 Centre{0.5f, 0.5f};
-constexpr Vector2 TopCentre{0.5f, 1};
-constexpr Vector2 MiddleRight{1, 0.5f};
+using namespace UiKit::Anchors;
+
 constexpr float OutlineWidth = 6;
 constexpr Engine::Color ScoreColor = Engine::Color::FromRGBA8(0xff, 0xd2, 0x3f);
 constexpr Engine::Color GaugeColor = Engine::Color::FromRGBA8(0x5c, 0xc8, 0x5a);

@@ -6,7 +6,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
@@ -16,7 +15,6 @@
 #include "game/scenes/ButtonFactory.h"
 #include "game/scenes/UiKit.h"
 #include "game/shell/PlaySeButton.h"
-#include "game/shell/SafeCanvasRoot.h"
 #include "game/skin/SkinManager.h"
 #include "game/util/PressedButtonAnimator.h"
 
@@ -26,10 +24,8 @@ namespace {
 using Engine::Color;
 using Engine::Vector2;
 
-constexpr Vector2 Centre{0.5f, 0.5f};
-constexpr Vector2 TopLeft{0, 1};
-constexpr Vector2 TopCentre{0.5f, 1};
-constexpr Vector2 BottomCentre{0.5f, 0};
+using namespace UiKit::Anchors;
+
 constexpr float OutlineWidth = 5;
 
 // The header: the way back sits where other screens have their option
@@ -85,19 +81,6 @@ void WithClickSound(Engine::SceneObject& button) { button.AddComponent<Util::Pla
 
 Engine::Label& LabelOf(Engine::Button& button) {
     return *button.Object().Find("Label")->GetComponent<Engine::Label>();
-}
-
-Engine::SceneObject& AddCanvasRoot(Engine::Scene& scene, const char* name, int sortingOrder) {
-    Engine::SceneObject& canvas = scene.CreateObject(name);
-    canvas.AddComponent<Engine::Canvas>().SetSortingOrder(sortingOrder);
-    return canvas;
-}
-
-Engine::SceneObject& BuildSafeArea(Engine::Scene& scene) {
-    Engine::SceneObject& canvas = AddCanvasRoot(scene, "Canvas", ListCanvasSortingOrder);
-    Engine::SceneObject& safeArea = UiKit::AddStretched(canvas, "SafeArea");
-    canvas.AddComponent<SafeCanvasRoot>().objRoot = safeArea.GetComponent<Engine::RectTransform>();
-    return safeArea;
 }
 
 void BuildHeader(Engine::SceneObject& safeArea) {
@@ -220,7 +203,7 @@ Engine::SceneObject& BuildPanel(Engine::SceneObject& root) {
 }
 
 Skin::DetailPopup& BuildPopup(Engine::Scene& scene) {
-    Engine::SceneObject& canvas = AddCanvasRoot(scene, "PopupCanvas", PopupCanvasSortingOrder);
+    Engine::SceneObject& canvas = UiKit::AddCanvas(scene, "PopupCanvas", PopupCanvasSortingOrder);
     Engine::SceneObject& root = UiKit::AddStretched(canvas, "DetailPopup");
     auto& group = root.AddComponent<Engine::CanvasGroup>();
     // The dimmer catches every press while the popup is open.
@@ -243,7 +226,7 @@ Skin::DetailPopup& BuildPopup(Engine::Scene& scene) {
     popup.videoPurchaseButton = &BuildPurchaseButton<Skin::VideoPurchaseButton>(
         panel, "videoPurchaseButton", "UI/button_blue", "UI/icon_video", "WATCH");
     Engine::Button& close =
-        ButtonFactory::CreateIconButton(panel, "btnClose", "UI/icon_close", {1, 1}, CloseButtonPosition);
+        ButtonFactory::CreateIconButton(panel, "btnClose", "UI/icon_close", TopRight, CloseButtonPosition);
     WithClickSound(close.Object());
     popup.btnClose = &close;
     return popup;
@@ -254,7 +237,7 @@ Skin::DetailPopup& BuildPopup(Engine::Scene& scene) {
 // The cells and tabs come before the controller, whose creation step
 // initialises them.
 void Build(Engine::Scene& scene) {
-    Engine::SceneObject& safeArea = BuildSafeArea(scene);
+    Engine::SceneObject& safeArea = UiKit::AddSafeArea(UiKit::AddCanvas(scene, "Canvas", ListCanvasSortingOrder));
     BuildHeader(safeArea);
     std::vector<Engine::Ref<ListViewElement>> cells = BuildList(safeArea);
     ListViewElement& ringTab = BuildTab(safeArea, "typeTabRing", "RING", -TabStep);

@@ -3,7 +3,6 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/AnimationCurve.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
@@ -14,7 +13,6 @@
 #include "game/scenes/ButtonFactory.h"
 #include "game/scenes/OptionMenuTemplate.h"
 #include "game/scenes/UiKit.h"
-#include "game/shell/SafeCanvasRoot.h"
 #include "game/title/IsNewIcon.h"
 #include "game/title/PresentButton.h"
 #include "game/title/TitleManager.h"
@@ -29,11 +27,8 @@ namespace {
 using Engine::Vector2;
 using SceneNames = SceneManager::SceneNames;
 
-constexpr Vector2 Centre{0.5f, 0.5f};
-constexpr Vector2 TopCentre{0.5f, 1};
-constexpr Vector2 BottomCentre{0.5f, 0};
-constexpr Vector2 TopRight{1, 1};
-constexpr Vector2 MiddleRight{1, 0.5f};
+using namespace UiKit::Anchors;
+
 constexpr float OutlineWidth = 5;
 
 // The title screen, in the safe area. The top left corner holds the menu
@@ -96,13 +91,6 @@ Engine::Label& AddOutlinedLabel(Engine::SceneObject& object, const std::string& 
     return label;
 }
 
-Engine::RectTransform& SafeAreaOf(Engine::SceneObject& canvas) {
-    Engine::SceneObject& safeArea = UiKit::AddStretched(canvas, "SafeArea");
-    auto& root = *safeArea.GetComponent<Engine::RectTransform>();
-    canvas.AddComponent<SafeCanvasRoot>().objRoot = &root;
-    return root;
-}
-
 void BuildLogo(Engine::SceneObject& parent) {
     Engine::SceneObject& logo = UiKit::AddRect(parent, "TitleLogo", TopCentre, LogoPosition, LogoSize);
     UiKit::AddImage(logo, "UI/title_logo").SetRaycastTarget(false);
@@ -154,9 +142,7 @@ void BuildPresentButton(Engine::SceneObject& parent) {
 }
 
 void BuildTitleCanvas(Engine::Scene& scene) {
-    Engine::SceneObject& canvas = scene.CreateObject("TitleCanvas");
-    canvas.AddComponent<Engine::Canvas>().SetSortingOrder(CanvasSortingOrder);
-    Engine::SceneObject& safeArea = SafeAreaOf(canvas).Object();
+    Engine::SceneObject& safeArea = UiKit::AddSafeArea(UiKit::AddCanvas(scene, "TitleCanvas", CanvasSortingOrder));
     BuildLogo(safeArea);
     ButtonFactory::CreateSceneChangeLabelButton(safeArea, "btnPlay", "UI/button_play", "", SceneNames::MainGame,
                                                 BottomCentre, PlayPosition);
@@ -190,8 +176,7 @@ Engine::RectTransform& BuildElementRoot(Engine::SceneObject& panel) {
 // Over everything, dimming the screen and catching every press behind it
 // while it is open.
 void BuildLoginBonusPopup(Engine::Scene& scene, Title::TitleManager& manager) {
-    Engine::SceneObject& canvas = scene.CreateObject("LoginBonusCanvas");
-    canvas.AddComponent<Engine::Canvas>().SetSortingOrder(LoginBonusSortingOrder);
+    Engine::SceneObject& canvas = UiKit::AddCanvas(scene, "LoginBonusCanvas", LoginBonusSortingOrder);
     Engine::SceneObject& root = UiKit::AddStretched(canvas, "LoginBonusPopup");
     root.AddComponent<Engine::Image>().SetColor(DimmerColor);
     auto& group = root.AddComponent<Engine::CanvasGroup>();

@@ -19,7 +19,6 @@
 #include "game/scenes/PrizeTemplate.h"
 #include "game/scenes/RingTemplate.h"
 #include "game/scenes/UiKit.h"
-#include "game/shell/SafeCanvasRoot.h"
 #include "game/tutorial/ArrowAnimator.h"
 #include "game/tutorial/ArrowHead.h"
 #include "game/tutorial/FingerAnimator.h"
@@ -31,10 +30,8 @@ namespace {
 using Engine::Vector2;
 using SceneNames = SceneManager::SceneNames;
 
-constexpr Vector2 Centre{0.5f, 0.5f};
-constexpr Vector2 TopLeft{0, 1};
-constexpr Vector2 TopCentre{0.5f, 1};
-constexpr Vector2 BottomCentre{0.5f, 0};
+using namespace UiKit::Anchors;
+
 constexpr Engine::Color DimmerColor{0, 0, 0, 0.6f};
 constexpr float OutlineWidth = 5;
 
@@ -110,12 +107,6 @@ Engine::Label& AddOutlinedLabel(Engine::SceneObject& object, const std::string& 
     return label;
 }
 
-Engine::SceneObject& AddSafeArea(Engine::SceneObject& canvas) {
-    Engine::SceneObject& safeArea = UiKit::AddStretched(canvas, "SafeArea");
-    canvas.AddComponent<SafeCanvasRoot>().objRoot = safeArea.GetComponent<Engine::RectTransform>();
-    return safeArea;
-}
-
 // Over the whole screen, dimming the field and catching every press behind it.
 Engine::SceneObject& AddResultView(Engine::SceneObject& canvas, Tutorial::TutorialManager& manager) {
     Engine::SceneObject& view = UiKit::AddStretched(canvas, "ResultView");
@@ -141,7 +132,7 @@ Engine::SceneObject& AddResultView(Engine::SceneObject& canvas, Tutorial::Tutori
 // The way out before the end sits in the top left corner; the result view, made last, lies over it.
 void AddUi(Engine::Scene& scene, Tutorial::TutorialManager& manager) {
     Engine::SceneObject& canvas = UiKit::AddCanvas(scene.CreateObject("TutorialUI"), "Canvas", CanvasSortingOrder);
-    Engine::SceneObject& safeArea = AddSafeArea(canvas);
+    Engine::SceneObject& safeArea = UiKit::AddSafeArea(canvas);
     manager.sceneChangeButtons.emplace_back(&ButtonFactory::CreateSceneChangeIconButton(
         safeArea, "btnSkip", "UI/icon_home", SceneNames::Title, TopLeft, SkipButtonPosition));
     manager.resultView = &AddResultView(canvas, manager);

@@ -45,20 +45,18 @@ void AudioManager::LoadSe(SeName key) { LoadInto(sePool, SE_PATH, key); }
 void AudioManager::LoadBgm(BgmName key) { LoadInto(bgmPool, BGM_PATH, key); }
 
 void AudioManager::PlaySe(SeName key) {
-    if (!IsSoundOn() || !seSource) return;
+    if (!IsSoundOn()) return;
     auto clip = sePool.find(key);
     seSource->PlayOneShot(clip != sePool.end() ? clip->second : nullptr);
 }
 
 void AudioManager::PlayBgm(BgmName key, bool isLoop) {
-    if (!IsSoundOn() || !bgmSource || bgmSource->IsPlaying()) return;
+    if (!IsSoundOn() || bgmSource->IsPlaying()) return;
     SettingBgm(*bgmSource, key, isLoop);
     bgmSource->Play();
 }
 
-void AudioManager::StopBgm() {
-    if (bgmSource) bgmSource->Stop();
-}
+void AudioManager::StopBgm() { bgmSource->Stop(); }
 
 void AudioManager::CrossFadeBgm(BgmName nextKey, bool isLoop) {
     Engine::AudioSource& nextSource = Object().AddComponent<Engine::AudioSource>();

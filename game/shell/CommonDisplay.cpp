@@ -1,9 +1,11 @@
 #include "game/shell/CommonDisplay.h"
 
 #include "game/data/model/PlayerDataManager.h"
+#include "game/shell/RequireLinks.h"
 
 void CommonDisplay::Awake() {
     if (!RegisterPersistent()) return;
+    RequireLink(coin, "CommonDisplay", "coin");
     SetDisplayActive(false);
 }
 
@@ -13,22 +15,17 @@ void CommonDisplay::Show() {
     if (!coinUpdateSubscription.IsActive())
         coinUpdateSubscription =
             player.OnCoinUpdateListener.Subscribe([this](int oldNum, int newNum) { OnCoinUpdate(oldNum, newNum); });
-    if (Score* label = coin.Get()) {
-        label->SetNumber(player.Coin());
-        label->Refresh();
-    }
+    coin->SetNumber(player.Coin());
+    coin->Refresh();
 }
 
 void CommonDisplay::OnCoinUpdate(int oldNum, int newNum) {
-    Score* label = coin.Get();
-    if (!label) return;
-    label->SetNumber(oldNum);
-    label->Refresh();
-    label->PlayGraduallyChangeAnimation(newNum, newNum >= oldNum);
+    coin->SetNumber(oldNum);
+    coin->Refresh();
+    coin->PlayGraduallyChangeAnimation(newNum, newNum >= oldNum);
 }
 
 void CommonDisplay::SetDisplayActive(bool isActive) {
-    Score* label = coin.Get();
-    if (!label) return;
-    if (Engine::SceneObject* display = label->Object().Parent()) display->SetActive(isActive);
+    // The label stands in the display it shows and hides.
+    coin->Object().Parent()->SetActive(isActive);
 }

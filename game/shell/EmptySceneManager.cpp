@@ -23,5 +23,6 @@ Engine::Routine EmptySceneManager::Route() {
         else
             Engine::Log::Error("No scene \"" + sceneOverride + "\" to start in; going to the usual first scene");
     }
+    // A test may boot this router without the scene changer's template.
     if (SceneManager* sceneManager = SceneManager::Instance()) sceneManager->ChangeScene(next);
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/core/Ref.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Component.h"
 
 // The boot scene's camera, kept across scene changes for the scenes that
@@ -8,4 +10,7 @@ class FallbackCamera : public Engine::Component {
 protected:
     void Awake() override;
     void LateUpdate() override;
+
+private:
+    Engine::Ref<Engine::Camera> myCamera;
 };

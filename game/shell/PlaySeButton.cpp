@@ -7,6 +7,7 @@
 namespace Util {
 
 void PlaySeButton::Start() {
+    // The audio manager is a boot object: a screen built on its own in a test has none.
     if (AudioManager* audio = AudioManager::Instance()) audio->LoadSe(seName);
     Engine::Button* button = Object().GetComponent<Engine::Button>();
     if (!button) {

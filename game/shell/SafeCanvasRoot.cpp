@@ -1,6 +1,9 @@
 #include "game/shell/SafeCanvasRoot.h"
 
 #include "engine/platform/Screen.h"
+#include "game/shell/RequireLinks.h"
+
+void SafeCanvasRoot::Awake() { RequireLink(objRoot, "SafeCanvasRoot", "objRoot"); }
 
 void SafeCanvasRoot::Update() {
     const Engine::Rect area = Engine::Screen::SafeArea();
@@ -10,10 +13,8 @@ void SafeCanvasRoot::Update() {
 }
 
 void SafeCanvasRoot::ApplySafeArea(const Engine::Rect& area) {
-    Engine::RectTransform* root = objRoot.Get();
-    if (!root) return;
     const float width = static_cast<float>(Engine::Screen::Width());
     const float height = static_cast<float>(Engine::Screen::Height());
-    root->SetAnchorMin({area.x / width, area.y / height});
-    root->SetAnchorMax({(area.x + area.width) / width, (area.y + area.height) / height});
+    objRoot->SetAnchorMin({area.x / width, area.y / height});
+    objRoot->SetAnchorMax({(area.x + area.width) / width, (area.y + area.height) / height});
 }

@@ -12,6 +12,7 @@ public:
     Engine::Ref<Engine::RectTransform> objRoot;
 
 protected:
+    void Awake() override;
     void Update() override;
 
 private:

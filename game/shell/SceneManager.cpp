@@ -2,9 +2,11 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/ui/UiTweens.h"
+#include "game/shell/RequireLinks.h"
 
 void SceneManager::Awake() {
     if (!RegisterPersistent()) return;
+    RequireLink(imgCover, "SceneManager", "imgCover");
     BuildFadeSequence();
 }
 
@@ -13,18 +15,15 @@ void SceneManager::OnDestroy() { FadeSequence.Kill(); }
 // Built once and replayed: forward covers the screen, backwards uncovers it.
 void SceneManager::BuildFadeSequence() {
     FadeSequence = Engine::Sequence::Create();
-    if (Engine::Image* cover = imgCover.Get())
-        FadeSequence.Append(Engine::UiTweens::Fade(*cover, 1.f, FadeSeconds).SetEase(Engine::Ease::Linear));
-    else
-        Engine::Log::Error("SceneManager has no cover image: scene changes will show");
-    FadeSequence.SetAutoKill(false)
+    FadeSequence.Append(Engine::UiTweens::Fade(*imgCover, 1.f, FadeSeconds).SetEase(Engine::Ease::Linear))
+        .SetAutoKill(false)
         .SetTarget(Engine::Ref<SceneManager>(this))
         .OnStepComplete([this] { isFading = !isFading; })
         .Pause();
 }
 
 void SceneManager::ChangeScene(SceneNames type) {
-    if (Engine::Runtime* runtime = Engine::Runtime::Current()) runtime->LoadScene(ConvertFromEnumToString(type));
+    Engine::Runtime::Current()->LoadScene(ConvertFromEnumToString(type));
 }
 
 void SceneManager::ChangeSceneFade(SceneNames type) {
@@ -59,5 +58,5 @@ std::string SceneManager::ConvertFromEnumToString(SceneNames type) const {
 }
 
 void SceneManager::SetCoverCatchesInput(bool catches) {
-    if (Engine::Image* cover = imgCover.Get()) cover->SetRaycastTarget(catches);
+    imgCover->SetRaycastTarget(catches);
 }

@@ -8,10 +8,14 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
+#include "game/shell/RequireLinks.h"
 
-void Score::Refresh() {
-    if (Engine::Label* label = textMesh.Get()) label->SetText(std::to_string(number));
+void Score::Awake() {
+    RequireLink(textMesh, "Score", "textMesh");
+    Refresh();
 }
+
+void Score::Refresh() { textMesh->SetText(std::to_string(number)); }
 
 void Score::Add(int num) {
     // Summed wide so that no amount can wrap the number round.

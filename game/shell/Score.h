@@ -27,7 +27,7 @@ public:
     void PlayGraduallyChangeAnimation(int destinationNum, bool isScaleAnim);
 
 protected:
-    void Awake() override { Refresh(); }
+    void Awake() override;
 
 private:
     int number = DefaultNumber;

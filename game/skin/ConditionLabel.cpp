@@ -2,19 +2,23 @@
 
 #include "engine/core/Log.h"
 #include "game/data/model/PlayerDataManager.h"
+#include "game/shell/RequireLinks.h"
 #include "game/skin/SkinCatalogue.h"
 
 namespace Skin {
 
 using Condition = Data::Master::SkinMaster::Condition;
 
-void ConditionLabel::Awake() { skinMaster = SkinCatalogue::Load(); }
+void ConditionLabel::Awake() {
+    RequireLink(title, "Skin::ConditionLabel", "title");
+    RequireLink(rate, "Skin::ConditionLabel", "rate");
+    skinMaster = SkinCatalogue::Load();
+}
 
 void ConditionLabel::Initialize(int skinId) {
     skinMaster = SkinCatalogue::Load();
-    if (Engine::Label* label = title.Get()) label->SetText(skinMaster->GetConditionText(skinId));
-    if (Engine::Label* label = rate.Get())
-        label->SetText(FetchAchievedRateText(skinId) + " / " + std::to_string(skinMaster->GetNecessaryCount(skinId)));
+    title->SetText(skinMaster->GetConditionText(skinId));
+    rate->SetText(FetchAchievedRateText(skinId) + " / " + std::to_string(skinMaster->GetNecessaryCount(skinId)));
 }
 
 std::string ConditionLabel::FetchAchievedRateText(int skinId) const {

@@ -4,32 +4,36 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/UiTweens.h"
+#include "game/shell/RequireLinks.h"
 #include "game/skin/SkinCatalogue.h"
 
 namespace Skin {
 
 void DetailPopup::Awake() {
+    RequireLink(canvasGroup, "Skin::DetailPopup", "canvasGroup");
+    RequireLink(btnClose, "Skin::DetailPopup", "btnClose");
+    RequireLink(imgThumbnail, "Skin::DetailPopup", "imgThumbnail");
+    RequireLink(conditionLabel, "Skin::DetailPopup", "conditionLabel");
+    RequireLink(coinPurchaseButton, "Skin::DetailPopup", "coinPurchaseButton");
+    RequireLink(videoPurchaseButton, "Skin::DetailPopup", "videoPurchaseButton");
     skinMaster = SkinCatalogue::Load();
     Close();
-    if (Engine::Button* button = btnClose.Get()) closeSubscription = button->onClick.Subscribe([this] { Close(); });
+    closeSubscription = btnClose->onClick.Subscribe([this] { Close(); });
 }
 
 bool DetailPopup::IsOpen() const {
-    const Engine::CanvasGroup* group = canvasGroup.Get();
-    return group && group->BlocksRaycasts();
+    return canvasGroup->BlocksRaycasts();
 }
 
 void DetailPopup::Open(int skinId, std::function<void()> onClose) {
     mySkinId = skinId;
     OnClose = std::move(onClose);
-    if (Engine::CanvasGroup* group = canvasGroup.Get()) {
-        group->SetBlocksRaycasts(true);
-        FadeIn(*group);
-    }
-    if (ConditionLabel* label = conditionLabel.Get()) label->Initialize(mySkinId);
-    if (Engine::Image* thumbnail = imgThumbnail.Get()) thumbnail->SetSprite(skinMaster->GetThumbnailSprite(mySkinId));
-    ShowPurchaseButton(coinPurchaseButton.Get());
-    ShowPurchaseButton(videoPurchaseButton.Get());
+    canvasGroup->SetBlocksRaycasts(true);
+    FadeIn(*canvasGroup);
+    conditionLabel->Initialize(mySkinId);
+    imgThumbnail->SetSprite(skinMaster->GetThumbnailSprite(mySkinId));
+    ShowPurchaseButton(*coinPurchaseButton);
+    ShowPurchaseButton(*videoPurchaseButton);
 }
 
 void DetailPopup::FadeIn(Engine::CanvasGroup& group) {
@@ -40,10 +44,9 @@ void DetailPopup::FadeIn(Engine::CanvasGroup& group) {
     });
 }
 
-void DetailPopup::ShowPurchaseButton(PurchaseButtonBase* button) {
-    if (!button) return;
-    const bool applies = button->Initialize(mySkinId, [this](bool isClose) { OnClickPurchaseButton(isClose); });
-    button->Object().SetActive(applies);
+void DetailPopup::ShowPurchaseButton(PurchaseButtonBase& button) {
+    const bool applies = button.Initialize(mySkinId, [this](bool isClose) { OnClickPurchaseButton(isClose); });
+    button.Object().SetActive(applies);
 }
 
 void DetailPopup::OnClickPurchaseButton(bool isClose) {
@@ -51,17 +54,15 @@ void DetailPopup::OnClickPurchaseButton(bool isClose) {
         Close();
         return;
     }
-    if (ConditionLabel* label = conditionLabel.Get()) label->Initialize(mySkinId);
+    conditionLabel->Initialize(mySkinId);
 }
 
 // A fade still under way would show the popup again after it closed: it ends here.
 void DetailPopup::Close() {
     fade.Kill();
-    if (Engine::CanvasGroup* group = canvasGroup.Get()) {
-        group->SetAlpha(0);
-        group->SetInteractable(false);
-        group->SetBlocksRaycasts(false);
-    }
+    canvasGroup->SetAlpha(0);
+    canvasGroup->SetInteractable(false);
+    canvasGroup->SetBlocksRaycasts(false);
     std::function<void()> callback = OnClose;
     if (callback) callback();
 }

@@ -52,7 +52,7 @@ protected:
 private:
     void FadeIn(Engine::CanvasGroup& group);
     // Shows the button exactly when it applies to the skin shown.
-    void ShowPurchaseButton(PurchaseButtonBase* button);
+    void ShowPurchaseButton(PurchaseButtonBase& button);
 
     int mySkinId = 0;
     std::shared_ptr<Data::Master::SkinMaster> skinMaster;

@@ -3,12 +3,16 @@
 #include <utility>
 
 #include "engine/scene/SceneObject.h"
+#include "game/shell/RequireLinks.h"
 #include "game/util/SiblingButton.h"
 
 void ListViewElement::Awake() {
     myButton = Util::SiblingButton::Of(*this);
-    if (Engine::Button* button = myButton.Get()) clickSubscription = button->onClick.Subscribe([this] { OnClick(); });
-    if (Engine::Image* image = ButtonImage()) defaultColor = image->GetColor();
+    if (!myButton) return;  // SiblingButton has said so
+    clickSubscription = myButton->onClick.Subscribe([this] { OnClick(); });
+    myImage = dynamic_cast<Engine::Image*>(myButton->TargetGraphic());
+    if (RequireLink(myImage, "Skin::ListViewElement", "myImage (its button's target image)"))
+        defaultColor = myImage->GetColor();
 }
 
 void ListViewElement::Initialize(int id, bool isActive, ClickCallback onClick) {
@@ -25,7 +29,7 @@ void ListViewElement::Initialize(int id, std::shared_ptr<Engine::Sprite> sp, boo
     this->isNew = isNew;
     this->isSelected = isSelected;
     OnClickEvent = std::move(onClick);
-    if (Engine::Image* image = ButtonImage()) image->SetSprite(std::move(sp));
+    myImage->SetSprite(std::move(sp));
     if (this->isActive)
         Activate();
     else
@@ -67,15 +71,11 @@ void ListViewElement::OnClick() {
     if (callback) callback(*this);
 }
 
-Engine::Image* ListViewElement::ButtonImage() const {
-    const Engine::Button* button = myButton.Get();
-    return button ? dynamic_cast<Engine::Image*>(button->TargetGraphic()) : nullptr;
-}
-
 void ListViewElement::SetButtonImageColor(Engine::Color color) {
-    if (Engine::Image* image = ButtonImage()) image->SetColor(color);
+    myImage->SetColor(color);
 }
 
+// The tabs leave their marks empty: they are never selected or new.
 void ListViewElement::SetMarkShown(const Engine::Ref<Engine::Image>& mark, bool isShown) {
     if (Engine::Image* image = mark.Get()) image->SetEnabled(isShown);
 }

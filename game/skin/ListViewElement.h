@@ -62,7 +62,6 @@ protected:
 private:
     void OnClick();
     // The graphic the button drives, which shows the thumbnail and the tint.
-    Engine::Image* ButtonImage() const;
     void SetButtonImageColor(Engine::Color color);
     static void SetMarkShown(const Engine::Ref<Engine::Image>& mark, bool isShown);
 
@@ -71,6 +70,7 @@ private:
     bool isNew = false;
     bool isSelected = false;
     Engine::Ref<Engine::Button> myButton;
+    Engine::Ref<Engine::Image> myImage;
     Engine::Color defaultColor = Engine::Color::White();
     Engine::Subscription clickSubscription;
 };

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "game/shell/RequireLinks.h"
 #include "game/skin/SkinCatalogue.h"
 #include "game/util/SiblingButton.h"
 
@@ -10,7 +11,9 @@ namespace Skin {
 void PurchaseButtonBase::Awake() {
     myButton = Util::SiblingButton::Of(*this);
     skinMaster = SkinCatalogue::Load();
-    if (Engine::Button* button = myButton.Get()) clickSubscription = button->onClick.Subscribe([this] { OnClick(); });
+    RequireLink(deactiveCover, "Skin::PurchaseButtonBase", "deactiveCover");
+    if (!myButton) return;  // SiblingButton has said so
+    clickSubscription = myButton->onClick.Subscribe([this] { OnClick(); });
 }
 
 // A button whose object never woke has no catalogue: it applies to no skin.
@@ -24,8 +27,8 @@ bool PurchaseButtonBase::Initialize(int skinId, PurchaseCallback onClickPurchase
 }
 
 void PurchaseButtonBase::SetUsable(bool isUsable) {
-    if (Engine::Button* button = myButton.Get()) button->SetEnabled(isUsable);
-    if (Engine::Image* cover = deactiveCover.Get()) cover->SetEnabled(!isUsable);
+    myButton->SetEnabled(isUsable);
+    deactiveCover->SetEnabled(!isUsable);
 }
 
 // A button that was never prepared for a skin has nothing to purchase.

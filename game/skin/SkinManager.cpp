@@ -9,6 +9,7 @@
 #include "game/data/model/PlayerDataManager.h"
 #include "game/shell/BackgroundManager.h"
 #include "game/shell/EnumExtensions.h"
+#include "game/shell/RequireLinks.h"
 #include "game/skin/SkinCatalogue.h"
 
 namespace Skin {
@@ -22,6 +23,11 @@ bool Contains(const std::vector<int>& ids, int id) { return std::find(ids.begin(
 // The cells and tabs woke before this (they come first in the scene), so
 // the tabs can be initialised here.
 void SkinManager::Awake() {
+    RequireLink(typeTabRing, "Skin::SkinManager", "typeTabRing");
+    RequireLink(typeTabBackground, "Skin::SkinManager", "typeTabBackground");
+    RequireLink(typeTabPrize, "Skin::SkinManager", "typeTabPrize");
+    RequireLink(elements, "Skin::SkinManager", "elements", CellCount);
+    RequireLink(popup, "Skin::SkinManager", "popup");
     skinMaster = SkinCatalogue::Load();
     InitializeTab(typeTabRing, SkinType::Ring, true);
     InitializeTab(typeTabBackground, SkinType::Background, false);
@@ -32,17 +38,14 @@ void SkinManager::Awake() {
 void SkinManager::Start() { OnClickTab(static_cast<int>(SkinType::Ring), SkinType::Ring); }
 
 void SkinManager::InitializeTab(const Engine::Ref<ListViewElement>& tab, SkinType type, bool isActive) {
-    if (ListViewElement* element = tab.Get())
-        element->Initialize(static_cast<int>(type), isActive,
+    tab->Initialize(static_cast<int>(type), isActive,
                             [this, type](ListViewElement&) { OnClickTab(static_cast<int>(type), type); });
 }
 
 void SkinManager::OnClickTab(int id, SkinType type) {
     if (id == selectedTabId) return;
     selectedTabId = id;
-    for (const auto& ref : tabs) {
-        ListViewElement* tab = ref.Get();
-        if (!tab) continue;
+    for (const auto& tab : tabs) {
         if (tab->Id() == id)
             tab->Activate();
         else
@@ -58,15 +61,13 @@ void SkinManager::UpdateListView(SkinType type) {
     const std::vector<int> ids = skinMaster->GetSkinIdList(type);
     const std::vector<int> ownedIds = PlayerDataManager::Instance().GetAllAcquiredSkinIds();
     const int equippedId = FetchPlayerSkinId(nowSkinType);
-    constexpr auto CellCount = static_cast<std::size_t>(Data::Master::SkinMaster::SkinMaxCreatableNum);
     for (std::size_t index = 0; index < CellCount; ++index) {
-        ListViewElement* element = index < elements.size() ? elements[index].Get() : nullptr;
-        if (!element) continue;
+        ListViewElement& element = *elements[index];
         if (index >= ids.size()) {
-            element->Object().SetActive(false);
+            element.Object().SetActive(false);
             continue;
         }
-        ShowSkin(*element, ids[index], ownedIds, equippedId);
+        ShowSkin(element, ids[index], ownedIds, equippedId);
     }
 }
 
@@ -107,6 +108,7 @@ void SkinManager::UpdatePlayerSkin(ListViewElement& element, SkinType type) {
             break;
         case SkinType::Background:
             player.SetBackgroundSkinId(skinId);
+            // The background is a boot object: a screen built on its own in a test has none.
             if (BackgroundManager* background = BackgroundManager::Instance()) background->ChangeSprite(skinId);
             break;
         case SkinType::Prize:
@@ -128,21 +130,20 @@ int SkinManager::FetchPlayerSkinId(SkinType type) const {
 }
 
 void SkinManager::CreatePopup(int skinId) {
-    if (DetailPopup* detail = popup.Get()) detail->Open(skinId, [this] { UpdateListView(nowSkinType); });
+    popup->Open(skinId, [this] { UpdateListView(nowSkinType); });
     Engine::Log::Info("Click:" + std::to_string(skinId));
 }
 
 void SkinManager::WriteState(nlohmann::ordered_json& out) const {
     out["NowSkinType"] = std::string(ExtensionMethods::EnumExtensions::Name(nowSkinType).value_or(""));
     out["SelectedTabId"] = selectedTabId;
-    const DetailPopup* detail = popup.Get();
-    out["IsPopupOpen"] = detail && detail->IsOpen();
-    out["MySkinId"] = detail ? detail->MySkinId() : 0;
+    out["IsPopupOpen"] = popup->IsOpen();
+    out["MySkinId"] = popup->MySkinId();
     const ListViewElement* selected = selectedElement.Get();
     out["SelectedElement"] = selected ? nlohmann::ordered_json(selected->Id()) : nlohmann::ordered_json();
     nlohmann::ordered_json cells = nlohmann::ordered_json::array();
-    for (const auto& ref : elements)
-        if (const ListViewElement* cell = ref.Get(); cell && cell->Object().ActiveSelf()) cells.push_back(cell->Id());
+    for (const auto& cell : elements)
+        if (cell->Object().ActiveSelf()) cells.push_back(cell->Id());
     out["Cells"] = cells;
 }
 

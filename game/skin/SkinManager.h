@@ -52,6 +52,8 @@ protected:
     void Start() override;
 
 private:
+    static constexpr auto CellCount = static_cast<std::size_t>(Data::Master::SkinMaster::SkinMaxCreatableNum);
+
     void InitializeTab(const Engine::Ref<ListViewElement>& tab, SkinType type, bool isActive);
     void ShowSkin(ListViewElement& element, int skinId, const std::vector<int>& ownedIds, int equippedId);
 

@@ -3,22 +3,17 @@
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "game/data/model/PlayerDataManager.h"
+#include "game/shell/RequireLinks.h"
 
 namespace Title {
 
-void IsNewIcon::Start() {
+void IsNewIcon::Awake() {
     myImage = Object().GetComponent<Engine::Image>();
-    Engine::Image* image = myImage.Get();
-    if (!image) {
-        Engine::Log::Error("IsNewIcon needs an Image on its object \"" + Object().Name() + "\"");
-        return;
-    }
-    image->SetEnabled(!PlayerDataManager::Instance().NewSkinIds().empty());
+    RequireLink(myImage, "IsNewIcon on \"" + Object().Name() + "\"", "myImage (an Image on its object)");
 }
 
-bool IsNewIcon::IsShown() const {
-    const Engine::Image* image = myImage.Get();
-    return image && image->IsActiveAndEnabled();
-}
+void IsNewIcon::Start() { myImage->SetEnabled(!PlayerDataManager::Instance().NewSkinIds().empty()); }
+
+bool IsNewIcon::IsShown() const { return myImage->IsActiveAndEnabled(); }
 
 }  // namespace Title

@@ -13,6 +13,7 @@ public:
     bool IsShown() const;
 
 protected:
+    void Awake() override;
     void Start() override;
 
 private:

@@ -10,6 +10,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "game/data/model/PlayerDataManager.h"
 #include "game/shell/AudioManager.h"
+#include "game/shell/RequireLinks.h"
 #include "game/util/SiblingButton.h"
 
 namespace Title {
@@ -17,6 +18,7 @@ namespace {
 
 constexpr std::int64_t SecondsPerHour = 3600;
 
+// The audio manager is a boot object: a screen built on its own in a test has none.
 void LoadReceiptSound() {
     if (AudioManager* audio = AudioManager::Instance()) audio->LoadSe(AudioManager::SeName::Button_Default);
 }
@@ -28,8 +30,11 @@ void PlayReceiptSound() {
 }  // namespace
 
 void PresentButton::Awake() {
+    RequireLink(timer, "PresentButton", "timer");
+    RequireLink(imgIcon, "PresentButton", "imgIcon");
     myButton = Util::SiblingButton::Of(*this);
-    if (Engine::Button* button = myButton.Get()) clickSubscription = button->onClick.Subscribe([this] { ReceivePresent(); });
+    if (!myButton) return;  // SiblingButton has said so
+    clickSubscription = myButton->onClick.Subscribe([this] { ReceivePresent(); });
 }
 
 void PresentButton::Start() {
@@ -45,9 +50,8 @@ void PresentButton::OnDestroy() {
 }
 
 std::string PresentButton::CountdownText() const {
-    const Util::CountdownTimer* countdown = timer.Get();
-    const Engine::Label* label = countdown ? countdown->timeLabel.Get() : nullptr;
-    return label && label->Enabled() ? label->Text() : std::string();
+    const Engine::Label& label = *timer->timeLabel;
+    return label.Enabled() ? label.Text() : std::string();
 }
 
 void PresentButton::Refresh() {
@@ -69,7 +73,7 @@ void PresentButton::Refresh() {
     }
     const Engine::LocalDateTime target =
         Engine::LocalDateTime::FromSeconds(receivedAt + PlayerDataManager::PresentIntervalHours * SecondsPerHour);
-    if (Util::CountdownTimer* countdown = timer.Get()) countdown->BeginCountdown(now, target, [this] { Activate(); });
+    timer->BeginCountdown(now, target, [this] { Activate(); });
 }
 
 void PresentButton::Activate() {
@@ -91,10 +95,8 @@ void PresentButton::ReceivePresent() {
 // the curves bring the icon back to rest by the end of each move. Killing it
 // puts the icon back as it was.
 void PresentButton::SetupIconAnimation() {
-    Engine::Image* icon = imgIcon.Get();
-    if (!icon) return;
-    Engine::Transform& iconTransform = icon->GetTransform();
-    Engine::Ref<Engine::Image> animated(icon);
+    Engine::Transform& iconTransform = imgIcon->GetTransform();
+    Engine::Ref<Engine::Image> animated = imgIcon;
     iconAnimation.Kill();
     iconAnimation = Engine::Sequence::Create();
     iconAnimation.AppendInterval(IconRestSeconds)

@@ -16,6 +16,7 @@ public:
     void WriteState(nlohmann::ordered_json& out) const override;
 
 protected:
+    void Awake() override;
     void Start() override;
 };
 

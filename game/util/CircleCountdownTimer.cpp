@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "game/shell/RequireLinks.h"
 
 namespace Util {
 
@@ -14,6 +15,7 @@ namespace Util {
 void CircleCountdownTimer::Awake() {
     timeGauge = Object().GetComponent<Engine::Image>();
     if (!timeGauge || timeGauge->Type() != Engine::ImageType::Filled) Engine::Log::Error(NotFilledError);
+    RequireLink(timeLabel, "CircleCountdownTimer", "timeLabel");
 }
 
 void CircleCountdownTimer::BeginCountdown(Callback onTimeout) {
@@ -32,12 +34,12 @@ void CircleCountdownTimer::Stop() {
 
 void CircleCountdownTimer::Show() {
     if (Engine::Image* gauge = timeGauge.Get()) gauge->SetEnabled(true);
-    if (Engine::Label* label = timeLabel.Get()) label->SetEnabled(true);
+    timeLabel->SetEnabled(true);
 }
 
 void CircleCountdownTimer::Hide() {
     if (Engine::Image* gauge = timeGauge.Get()) gauge->SetEnabled(false);
-    if (Engine::Label* label = timeLabel.Get()) label->SetEnabled(false);
+    timeLabel->SetEnabled(false);
 }
 
 // Empty to full within each step, empty again after each step's callback.
@@ -56,7 +58,7 @@ void CircleCountdownTimer::OnTimeout() {
 }
 
 void CircleCountdownTimer::ShowLocalTime() {
-    if (Engine::Label* label = timeLabel.Get()) label->SetText(std::to_string(localTime));
+    timeLabel->SetText(std::to_string(localTime));
 }
 
 }  // namespace Util

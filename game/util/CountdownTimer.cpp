@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 #include <utility>
+#include "game/shell/RequireLinks.h"
 
 namespace Util {
 namespace {
@@ -20,7 +21,8 @@ std::string FormatTimeSpan(std::chrono::seconds span) {
 }  // namespace
 
 void CountdownTimer::Awake() {
-    if (Engine::Label* label = timeLabel.Get()) label->SetText("");
+    RequireLink(timeLabel, "CountdownTimer", "timeLabel");
+    timeLabel->SetText("");
 }
 
 void CountdownTimer::BeginCountdown(const Engine::LocalDateTime& baseTime, const Engine::LocalDateTime& targetTime,
@@ -43,11 +45,11 @@ void CountdownTimer::Stop() {
 }
 
 void CountdownTimer::Show() {
-    if (Engine::Label* label = timeLabel.Get()) label->SetEnabled(true);
+    timeLabel->SetEnabled(true);
 }
 
 void CountdownTimer::Hide() {
-    if (Engine::Label* label = timeLabel.Get()) label->SetEnabled(false);
+    timeLabel->SetEnabled(false);
 }
 
 void CountdownTimer::OnInterval() { SetTimeSpan(myTimeSpan - intervalTimeSpan); }
@@ -66,7 +68,7 @@ void CountdownTimer::SetTimeSpan(std::chrono::seconds span) {
 }
 
 void CountdownTimer::SetTimeText() {
-    if (Engine::Label* label = timeLabel.Get()) label->SetText(FormatTimeSpan(myTimeSpan));
+    timeLabel->SetText(FormatTimeSpan(myTimeSpan));
 }
 
 }  // namespace Util

@@ -2,11 +2,19 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/UiTweens.h"
+#include "game/shell/RequireLinks.h"
+
+void OptionMenu::Awake() {
+    RequireLink(btnMenu, "OptionMenu", "btnMenu");
+    RequireLink(btnBlocker, "OptionMenu", "btnBlocker");
+    RequireLink(btnHome, "OptionMenu", "btnHome");
+    RequireLink(group, "OptionMenu", "group");
+}
 
 void OptionMenu::Start() {
     SwitchGroupInteractable(false);
-    if (Engine::Button* menu = btnMenu.Get()) menuSubscription = menu->onClick.Subscribe([this] { SwitchMenu(); });
-    if (Engine::Button* blocker = btnBlocker.Get()) blockerSubscription = blocker->onClick.Subscribe([this] { Close(); });
+    menuSubscription = btnMenu->onClick.Subscribe([this] { SwitchMenu(); });
+    blockerSubscription = btnBlocker->onClick.Subscribe([this] { Close(); });
     SetObjectActive(btnHome, isActiveHomeButton);
     SetObjectActive(btnBlocker, false);
 }
@@ -25,10 +33,8 @@ void OptionMenu::SwitchMenu() {
 void OptionMenu::Open() {
     isOpen = true;
     SetObjectActive(btnBlocker, true);
-    Engine::CanvasGroup* panel = group.Get();
-    if (!panel) return;
     fadeIn.Kill();
-    fadeIn = Engine::UiTweens::Fade(*panel, 1.f, FadeInSeconds).OnComplete([this] { SwitchGroupInteractable(true); });
+    fadeIn = Engine::UiTweens::Fade(*group, 1.f, FadeInSeconds).OnComplete([this] { SwitchGroupInteractable(true); });
 }
 
 // Closing during the fade-in stops it, or the closed panel would fade back in
@@ -41,13 +47,11 @@ void OptionMenu::Close() {
 }
 
 void OptionMenu::SwitchGroupInteractable(bool isActive) {
-    Engine::CanvasGroup* panel = group.Get();
-    if (!panel) return;
-    panel->SetAlpha(isActive ? 1.f : 0.f);
-    panel->SetInteractable(isActive);
-    panel->SetBlocksRaycasts(isActive);
+    group->SetAlpha(isActive ? 1.f : 0.f);
+    group->SetInteractable(isActive);
+    group->SetBlocksRaycasts(isActive);
 }
 
 void OptionMenu::SetObjectActive(const Engine::Ref<Engine::Button>& button, bool active) {
-    if (Engine::Button* target = button.Get()) target->Object().SetActive(active);
+    button->Object().SetActive(active);
 }

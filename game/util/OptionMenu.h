@@ -28,6 +28,7 @@ public:
     void SwitchGroupInteractable(bool isActive);
 
 protected:
+    void Awake() override;
     void Start() override;
     void OnDestroy() override;
 

@@ -5,15 +5,15 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "game/shell/RequireLinks.h"
 #include "game/shell/SingletonComponent.h"
 
 namespace Util {
 
 Engine::Button* SiblingButton::Of(const Engine::Component& user) {
     Engine::Button* button = user.Object().GetComponent<Engine::Button>();
-    if (!button)
-        Engine::Log::Error(DemangledTypeName(typeid(user)) + " needs a Button on its object \"" +
-                           user.Object().Name() + "\"");
+    RequireLink(button, DemangledTypeName(typeid(user)) + " on \"" + user.Object().Name() + "\"",
+                "myButton (a Button on its object)");
     return button;
 }
 

@@ -1,18 +1,21 @@
 #include "game/util/SwitchButton.h"
 
+#include "game/shell/RequireLinks.h"
 #include "game/util/SiblingButton.h"
 
 namespace Util {
 
 void SwitchButton::Awake() {
+    RequireLink(imgIcon, "SwitchButton", "imgIcon");
     Initialize();
     myButton = SiblingButton::Of(*this);
-    if (Engine::Button* button = myButton.Get()) clickSubscription = button->onClick.Subscribe([this] { SwitchActivity(); });
+    if (!myButton) return;  // SiblingButton has said so
+    clickSubscription = myButton->onClick.Subscribe([this] { SwitchActivity(); });
 }
 
 void SwitchButton::ChangeActivity(bool isActive) {
     this->isActive = isActive;
-    if (Engine::Image* icon = imgIcon.Get()) icon->SetSprite(isActive ? spOn : spOff);
+    imgIcon->SetSprite(isActive ? spOn : spOff);
 }
 
 void SwitchButton::SwitchActivity() {

@@ -8,7 +8,8 @@ namespace Util::Sns {
 
 void ReviewButton::Awake() {
     myButton = SiblingButton::Of(*this);
-    if (Engine::Button* button = myButton.Get()) clickSubscription = button->onClick.Subscribe(&ReviewButton::OnClick);
+    if (!myButton) return;  // SiblingButton has said so
+    clickSubscription = myButton->onClick.Subscribe(&ReviewButton::OnClick);
 }
 
 void ReviewButton::OnClick() { Engine::Device::OpenURL(GameSettings::Current().StorePageUrl()); }

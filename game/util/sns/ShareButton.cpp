@@ -41,7 +41,8 @@ void ShareButton::Awake() {
     fullFilePath = fullDirectoryPath / fileName;
     filePath = std::string("/") + directoryName + "/" + fileName;
     myButton = SiblingButton::Of(*this);
-    if (Engine::Button* button = myButton.Get()) clickSubscription = button->onClick.Subscribe([this] { OnClick(); });
+    if (!myButton) return;  // SiblingButton has said so
+    clickSubscription = myButton->onClick.Subscribe([this] { OnClick(); });
 }
 
 // A disabled button takes no click, so a double tap starts one share.
@@ -80,7 +81,7 @@ bool ShareButton::PrepareScreenshotFile() const {
 }
 
 void ShareButton::SetButtonEnabled(bool isEnabled) const {
-    if (Engine::Button* button = myButton.Get()) button->SetEnabled(isEnabled);
+    myButton->SetEnabled(isEnabled);
 }
 
 }  // namespace Util::Sns
