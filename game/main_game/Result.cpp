@@ -10,6 +10,7 @@
 #include "engine/ui/UiTweens.h"
 #include "game/data/model/PlayerDataManager.h"
 #include "game/services/AdManager.h"
+#include "game/shell/RequireLinks.h"
 
 namespace MainGame {
 namespace {
@@ -25,27 +26,28 @@ void PayReward(int amount) {
 }  // namespace
 
 void Result::Awake() {
+    RequireLink(resultWindowGroup, "Result", "resultWindowGroup");
+    RequireLink(retireButtonGroup, "Result", "retireButtonGroup");
+    RequireLink(btnContinue, "Result", "btnContinue");
+    RequireLink(btnReward, "Result", "btnReward");
+    RequireLink(btnRetire, "Result", "btnRetire");
+    RequireLink(timer, "Result", "timer");
+    RequireLink(score, "Result", "score");
+    RequireLink(rewardLabel, "Result", "rewardLabel");
+    RequireLink(btnRepeatAnimation, "Result", "btnRepeatAnimation");
     SetGroupShown(resultWindowGroup, false);
     HideChoices();
-    if (Engine::Button* button = btnContinue.Get())
-        continueSubscription = button->onClick.Subscribe([this] { ShowRewardedInterstitial(true); });
-    if (Engine::Button* button = btnReward.Get())
-        rewardSubscription = button->onClick.Subscribe([this] { ShowRewardedInterstitial(false); });
-    if (Engine::Button* button = btnRetire.Get()) retireSubscription = button->onClick.Subscribe([this] { Retire(); });
-    if (Engine::Label* label = rewardLabel.Get()) label->SetAlpha(0);
+    continueSubscription = btnContinue->onClick.Subscribe([this] { ShowRewardedInterstitial(true); });
+    rewardSubscription = btnReward->onClick.Subscribe([this] { ShowRewardedInterstitial(false); });
+    retireSubscription = btnRetire->onClick.Subscribe([this] { Retire(); });
+    rewardLabel->SetAlpha(0);
 }
 
-bool Result::IsOpen() const {
-    const Engine::CanvasGroup* group = resultWindowGroup.Get();
-    return group && group->Alpha() == 1;
-}
+bool Result::IsOpen() const { return resultWindowGroup->Alpha() == 1; }
 
 bool Result::IsContinueShown() const { return IsButtonActive(btnContinue); }
 
-bool Result::IsRetireShown() const {
-    const Engine::CanvasGroup* group = retireButtonGroup.Get();
-    return group && group->Alpha() == 1;
-}
+bool Result::IsRetireShown() const { return retireButtonGroup->Alpha() == 1; }
 
 bool Result::IsRewardShown() const { return IsButtonActive(btnReward); }
 
@@ -53,10 +55,8 @@ bool Result::IsRewardShown() const { return IsButtonActive(btnReward); }
 // may have set up the retire choice behind the video, and its coin button
 // must not come back when no video is loaded any more.
 void Result::Open(int lastScore, bool isContinuable, Callback onContinue, Callback onRetire) {
-    if (Score* number = score.Get()) {
-        number->SetNumber(lastScore);
-        number->Refresh();
-    }
+    score->SetNumber(lastScore);
+    score->Refresh();
     HideChoices();
     SetGroupShown(resultWindowGroup, true);
     OnContinueEvent = std::move(onContinue);
@@ -69,7 +69,7 @@ void Result::Open(int lastScore, bool isContinuable, Callback onContinue, Callba
 }
 
 void Result::Close() {
-    if (Util::CircleCountdownTimer* countdown = timer.Get()) countdown->Stop();
+    timer->Stop();
     SetGroupShown(resultWindowGroup, false);
     OnContinueEvent = nullptr;
     OnRetireEvent = nullptr;
@@ -133,8 +133,8 @@ void Result::ShowCountdown(bool isContinuable) {
         return;
     }
     SetButtonActive(btnContinue, true);
-    if (Util::CircleCountdownTimer* countdown = timer.Get()) countdown->BeginCountdown([this] { OnTimeout(); });
-    if (Util::RepeatScalingButtonAnimator* breath = btnRepeatAnimation.Get()) breath->Play();
+    timer->BeginCountdown([this] { OnTimeout(); });
+    btnRepeatAnimation->Play();
 }
 
 void Result::Retire() {
@@ -142,7 +142,7 @@ void Result::Retire() {
 }
 
 void Result::OnTimeout() {
-    if (Util::RepeatScalingButtonAnimator* breath = btnRepeatAnimation.Get()) breath->Stop();
+    btnRepeatAnimation->Stop();
     SetButtonActive(btnContinue, false);
     SetGroupShown(retireButtonGroup, true);
     const AdManager* ads = AdManager::Instance();
@@ -152,7 +152,6 @@ void Result::OnTimeout() {
 // The label swells while it fades in, settles back, and stays.
 void Result::PlayRewardLabelAnimation(int amount) {
     Engine::Label* label = rewardLabel.Get();
-    if (!label) return;
     label->SetText(RewardLabelPrefix + std::to_string(amount));
     Engine::Transform& transform = label->GetTransform();
     Engine::Tween swell = Engine::TransformTweens::Scale(transform, RewardLabelSwellScale, RewardLabelSwellSeconds)
@@ -167,20 +166,15 @@ void Result::PlayRewardLabelAnimation(int amount) {
 }
 
 void Result::SetButtonActive(const Engine::Ref<Engine::Button>& button, bool isActive) {
-    if (Engine::Button* b = button.Get()) b->Object().SetActive(isActive);
+    button->Object().SetActive(isActive);
 }
 
-bool Result::IsButtonActive(const Engine::Ref<Engine::Button>& button) {
-    const Engine::Button* b = button.Get();
-    return b && b->Object().ActiveSelf();
-}
+bool Result::IsButtonActive(const Engine::Ref<Engine::Button>& button) { return button->Object().ActiveSelf(); }
 
 // A hidden group lets every press through to what lies below.
 void Result::SetGroupShown(const Engine::Ref<Engine::CanvasGroup>& group, bool isShown) {
-    if (Engine::CanvasGroup* g = group.Get()) {
-        g->SetAlpha(isShown ? 1.f : 0.f);
-        g->SetBlocksRaycasts(isShown);
-    }
+    group->SetAlpha(isShown ? 1.f : 0.f);
+    group->SetBlocksRaycasts(isShown);
 }
 
 void Result::WriteState(nlohmann::ordered_json& out) const {
@@ -189,7 +183,7 @@ void Result::WriteState(nlohmann::ordered_json& out) const {
     out["IsRetireShown"] = IsRetireShown();
     out["IsRewardShown"] = IsRewardShown();
     out["IsAdShowing"] = isAdShowing;
-    out["Score"] = score ? score->Number() : 0;
+    out["Score"] = score->Number();
 }
 
 }  // namespace MainGame
