@@ -12,6 +12,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/host/EngineHost.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/UiQuery.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Device.h"
@@ -60,6 +61,7 @@ int App::Start(const std::string& executable) {
     if (!LoadInputScript()) return 2;
     StartAutoPlayer();
     ScheduleScreenshots();
+    RecordDrawList();
     StartGame(assets, executable);
     return 0;
 }
@@ -130,6 +132,19 @@ void App::ScheduleScreenshots() {
         if (previous) previous(input, frame);
         for (const auto& [shotFrame, file] : options_.screenshots)
             if (shotFrame == frame) runtime_->CaptureFrame(file);
+    };
+}
+
+void App::RecordDrawList() {
+    if (!options_.drawList) return;
+    runtime_->OnInput = [this, previous = runtime_->OnInput](Engine::InputState& input, std::int64_t frame) {
+        if (previous) previous(input, frame);
+        auto* renderer = dynamic_cast<Engine::Renderer*>(runtime_->Renderer());
+        if (frame != options_.drawList->first || !renderer) return;
+        renderer->RecordDrawList(options_.drawList->second, [this](bool saved) {
+            if (!saved) exitCode_ = 1;
+            runtime_->RequestQuit();
+        });
     };
 }
 

@@ -38,6 +38,7 @@ private:
     bool LoadInputScript();
     void StartAutoPlayer();
     void ScheduleScreenshots();
+    void RecordDrawList();
     void PaceFrame();
     void StartGame(const std::filesystem::path& assets, const std::string& executable);
 
