@@ -189,8 +189,7 @@ void Renderer::DrawFrame() {
                           ArtScale(area));
     FrameContext frame{painter, *text_, *sweep_, camera, camera ? camera->WorldToScreen() : Affine2D{}};
     if (camera) {
-        WorldRenderer::CollectInDrawOrder(worldOrder_);
-        for (WorldRenderer* renderer : worldOrder_) renderer->Draw(frame);
+        for (const WorldRenderer* renderer : WorldRenderer::InDrawOrder()) renderer->Draw(frame);
     }
     DrawCanvases(frame);
     SDL_RenderSetClipRect(sdl_, nullptr);

@@ -64,7 +64,6 @@ private:
     SDL_Renderer* sdl_ = nullptr;
     std::unique_ptr<TextCache> text_;
     std::unique_ptr<SweepEffect> sweep_;
-    std::vector<WorldRenderer*> worldOrder_;
     std::vector<UiNode> nodes_;
     std::filesystem::path recordTo_;
     std::function<void(bool)> recorded_;
