@@ -45,6 +45,8 @@ int App::Start(const std::string& executable) {
         return 1;
     }
     Engine::Assets::SetRoot(assets);
+    // The build's smaller pictures belong to the assets beside the executable, not to others passed in.
+    if (options_.assetsDir.empty()) Engine::Assets::SetDetailRoot(Engine::Assets::FindDetailRoot(executable));
     ApplyDeviceOptions();
 
     const auto dataDir = options_.dataDir.empty() ? DefaultDataDirectory() : options_.dataDir;

@@ -58,7 +58,8 @@ SurfacePtr Texture::ReadAtDetail(int halvings, std::filesystem::path& from) {
             from = files_[halvings];
             return small;
         }
-        Log::Warning("Texture \"" + path_ + "\": " + files_[halvings].string() + " is not the picture at its size; halving it here");
+        Log::Warning("Texture \"" + path_ + "\": " + files_[halvings].string() +
+                     " is not the picture at its size; halving it here");
         files_[halvings].clear();
     }
     SDL_Surface* pixels = Pixels();
@@ -76,8 +77,9 @@ SDL_Texture* Texture::ForRenderer(SDL_Renderer* renderer, float detail) {
     std::filesystem::path from;
     SurfacePtr reduced = ReadAtDetail(halvings, from);
     SDL_Surface* upload = reduced ? reduced.get() : halvings == 0 ? Pixels() : nullptr;
+    if (!upload) return nullptr;  // unreadable: told once when read
     if (halvings == 0 && read_) from = files_[0];
-    gpu_ = upload ? SDL_CreateTextureFromSurface(renderer, upload) : nullptr;
+    gpu_ = SDL_CreateTextureFromSurface(renderer, upload);
     if (!gpu_) {
         Log::Error("Texture \"" + path_ + "\" cannot be uploaded: " + SDL_GetError());
         return nullptr;

@@ -55,6 +55,7 @@ SDL_Texture* Painter::Upload(Texture& texture) const { return texture.ForRendere
 
 bool Painter::DrawTexture(Texture& texture, const Rect& region, const Affine2D& toScreen, const Rect& local,
                           Color tint) const {
+    if (ToByte(tint.a) == 0) return true;  // unseen: not worth reading its picture for
     SDL_Texture* uploaded = Upload(texture);
     if (!uploaded) return false;
     DrawTexture(uploaded, texture.InUploadedPixels(region), toScreen, local, tint);
