@@ -1,6 +1,7 @@
 #include "game/shell/FallbackCamera.h"
 
-#include "engine/core/Runtime.h"
+#include <algorithm>
+
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 
@@ -11,8 +12,6 @@ void FallbackCamera::Awake() { Object().MarkSurvivesSceneChanges(); }
 void FallbackCamera::LateUpdate() {
     Engine::Camera* own = Object().GetComponent<Engine::Camera>();
     if (!own) return;
-    bool isAnotherEnabled = false;
-    for (Engine::Camera* camera : Engine::Runtime::Current()->FindObjectsOfType<Engine::Camera>())
-        if (camera != own && camera->Enabled()) isAnotherEnabled = true;
-    own->SetEnabled(!isAnotherEnabled);
+    const auto& enabled = Engine::Camera::AllEnabled();
+    own->SetEnabled(std::none_of(enabled.begin(), enabled.end(), [own](const auto* camera) { return camera != own; }));
 }
