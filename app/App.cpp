@@ -165,7 +165,12 @@ void App::PaceFrame() {
     const std::uint64_t frequency = SDL_GetPerformanceFrequency();
     const std::uint64_t frameTicks = frequency / static_cast<std::uint64_t>(fps);
     const std::uint64_t now = SDL_GetPerformanceCounter();
-    if (nextFrameTicks_ == 0 || now > nextFrameTicks_ + frameTicks) nextFrameTicks_ = now;
+    // The first frame, or one that ran late, goes on at once: waiting a whole
+    // frame after it would only show the next one later (the start included).
+    if (nextFrameTicks_ == 0 || now > nextFrameTicks_ + frameTicks) {
+        nextFrameTicks_ = now;
+        return;
+    }
     nextFrameTicks_ += frameTicks;
     if (nextFrameTicks_ > now) SDL_Delay(static_cast<Uint32>((nextFrameTicks_ - now) * 1000 / frequency));
 }

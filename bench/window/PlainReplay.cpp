@@ -40,7 +40,10 @@ struct Libraries {
 void Pace(Uint64& next) {
     const Uint64 frequency = SDL_GetPerformanceFrequency(), frame = frequency / kFrameRate;
     const Uint64 now = SDL_GetPerformanceCounter();
-    if (next == 0 || now > next + frame) next = now;
+    if (next == 0 || now > next + frame) {
+        next = now;
+        return;
+    }
     next += frame;
     if (next > now) SDL_Delay(static_cast<Uint32>((next - now) * 1000 / frequency));
 }
