@@ -142,11 +142,14 @@ void App::RecordDrawList() {
     runtime_->OnInput = [this, previous = runtime_->OnInput](Engine::InputState& input, std::int64_t frame) {
         if (previous) previous(input, frame);
         auto* renderer = dynamic_cast<Engine::Renderer*>(runtime_->Renderer());
-        if (frame != options_.drawList->first || !renderer) return;
-        renderer->RecordDrawList(options_.drawList->second, [this](bool saved) {
-            if (!saved) exitCode_ = 1;
-            runtime_->RequestQuit();
-        });
+        if (!renderer || frame < options_.drawList->first || isDrawListDone_) return;
+        if (frame == options_.drawList->first)
+            renderer->RecordDrawList(options_.drawList->second, [this](bool saved) {
+                isDrawListDone_ = true;
+                if (!saved) exitCode_ = 1;
+                runtime_->RequestQuit();
+            });
+        if (options_.headless) renderer->Render();  // headless frames are drawn only when asked
     };
 }
 

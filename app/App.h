@@ -49,5 +49,6 @@ private:
     std::unique_ptr<AutoPlay::AutoPlayer> autoPlayer_;
     std::unique_ptr<Sdk::HouseAdSdk> adSdk_;
     int exitCode_ = 0;
+    bool isDrawListDone_ = false;
     std::uint64_t nextFrameTicks_ = 0;
 };
