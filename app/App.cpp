@@ -12,6 +12,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/host/EngineHost.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/UiQuery.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Device.h"
@@ -44,6 +45,8 @@ int App::Start(const std::string& executable) {
         return 1;
     }
     Engine::Assets::SetRoot(assets);
+    // The build's smaller pictures belong to the assets beside the executable, not to others passed in.
+    if (options_.assetsDir.empty()) Engine::Assets::SetDetailRoot(Engine::Assets::FindDetailRoot(executable));
     ApplyDeviceOptions();
 
     const auto dataDir = options_.dataDir.empty() ? DefaultDataDirectory() : options_.dataDir;
@@ -60,6 +63,7 @@ int App::Start(const std::string& executable) {
     if (!LoadInputScript()) return 2;
     StartAutoPlayer();
     ScheduleScreenshots();
+    RecordDrawList();
     StartGame(assets, executable);
     return 0;
 }
@@ -133,6 +137,22 @@ void App::ScheduleScreenshots() {
     };
 }
 
+void App::RecordDrawList() {
+    if (!options_.drawList) return;
+    runtime_->OnInput = [this, previous = runtime_->OnInput](Engine::InputState& input, std::int64_t frame) {
+        if (previous) previous(input, frame);
+        auto* renderer = dynamic_cast<Engine::Renderer*>(runtime_->Renderer());
+        if (!renderer || frame < options_.drawList->first || isDrawListDone_) return;
+        if (frame == options_.drawList->first)
+            renderer->RecordDrawList(options_.drawList->second, [this](bool saved) {
+                isDrawListDone_ = true;
+                if (!saved) exitCode_ = 1;
+                runtime_->RequestQuit();
+            });
+        if (options_.headless) renderer->Render();  // headless frames are drawn only when asked
+    };
+}
+
 void App::Frame() {
     runtime_->Frame();
 #ifndef __EMSCRIPTEN__
@@ -148,7 +168,12 @@ void App::PaceFrame() {
     const std::uint64_t frequency = SDL_GetPerformanceFrequency();
     const std::uint64_t frameTicks = frequency / static_cast<std::uint64_t>(fps);
     const std::uint64_t now = SDL_GetPerformanceCounter();
-    if (nextFrameTicks_ == 0 || now > nextFrameTicks_ + frameTicks) nextFrameTicks_ = now;
+    // The first frame, or one that ran late, goes on at once: waiting a whole
+    // frame after it would only show the next one later (the start included).
+    if (nextFrameTicks_ == 0 || now > nextFrameTicks_ + frameTicks) {
+        nextFrameTicks_ = now;
+        return;
+    }
     nextFrameTicks_ += frameTicks;
     if (nextFrameTicks_ > now) SDL_Delay(static_cast<Uint32>((nextFrameTicks_ - now) * 1000 / frequency));
 }

@@ -38,6 +38,7 @@ private:
     bool LoadInputScript();
     void StartAutoPlayer();
     void ScheduleScreenshots();
+    void RecordDrawList();
     void PaceFrame();
     void StartGame(const std::filesystem::path& assets, const std::string& executable);
 
@@ -48,5 +49,6 @@ private:
     std::unique_ptr<AutoPlay::AutoPlayer> autoPlayer_;
     std::unique_ptr<Sdk::HouseAdSdk> adSdk_;
     int exitCode_ = 0;
+    bool isDrawListDone_ = false;
     std::uint64_t nextFrameTicks_ = 0;
 };

@@ -123,6 +123,15 @@ std::vector<OptionSpec> Specs() {
          }},
         {"--state", "FILE", "when the run ends, write its state as JSON",
          [](Options& o, const std::string& v) { o.stateFile = v; return std::string(); }},
+        {"--draw-list", "N:DIR", "record frame N (or the first after it that shows a picture) as a draw list in DIR, then quit (benchmarks)",
+         [](Options& o, const std::string& v) {
+             const auto colon = v.find(':');
+             std::int64_t n = 0;
+             if (colon == std::string::npos || !ParseInteger(v.substr(0, colon), n) || n < 0 || colon + 1 == v.size())
+                 return std::string("--draw-list needs N:DIR");
+             o.drawList = {{n, v.substr(colon + 1)}};
+             return std::string();
+         }},
         {"--fullscreen", "", "start in fullscreen (F11 toggles)",
          [](Options& o, const std::string&) { o.fullscreen = true; return std::string(); }},
         {"--ads", "MODE", "the stand-in ads: fill (default), nofill (no ad ever loads) or fail (every load fails)",

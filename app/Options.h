@@ -27,6 +27,8 @@ struct Options {
     std::string scene;
     std::vector<std::pair<std::int64_t, std::filesystem::path>> screenshots;
     std::filesystem::path stateFile;
+    // Set: record that frame (or the first after it that shows a picture) as a draw list, then quit.
+    std::optional<std::pair<std::int64_t, std::filesystem::path>> drawList;
     bool fullscreen = false;
     Sdk::HouseAdOptions ads;  // the house-ad stand-in: fill, reward, video length, early close
     std::optional<float> autoplaySkill;  // set: the built-in player plays, aiming this share of throws

@@ -7,7 +7,8 @@
 #      every 50 ms: the last quarter's peak within 5 % of the first quarter's.
 #   3. The release build windowed (under xvfb without a display) for
 #      SOAK_WINDOW_MINUTES (default 10) of real time: its peak resident memory
-#      beside a bare SDL window's, printed by bench_startup (goal under 120 MB).
+#      beside a plain replay of its frame that starts the same libraries, run at
+#      the same time, printed by bench_window (goal at most 8 MB above it).
 #      SOAK_WINDOW_MINUTES=0 leaves it out.
 # Exits 1 when part 1 or 2 fails; part 3 is reported.
 #   scripts/soak.sh SANITIZED_BUILD RELEASE_BUILD     (make soak: build build-release)
@@ -79,8 +80,8 @@ printf '  release    %5d samples  exit %d, peak resident memory first quarter %s
   "$(awk -v k="$last" 'BEGIN { printf "%.1f", k / 1024 }')" "$growth" "$flat"
 [ "$status" -ne 0 ] || [ "$flat" != "yes" ] && failed=1
 
-# 3. Windowed, against a bare window
+# 3. Windowed, beside a plain replay of the game's frame that starts the same libraries
 if [ "$window_minutes" -gt 0 ]; then
-  "$release/bench/bench_startup" --memory $((window_minutes * 60)) | sed 's/^/  /'
+  "$release/bench/bench_window" --memory $((window_minutes * 60)) | sed 's/^/  /'
 fi
 exit $failed

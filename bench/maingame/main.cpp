@@ -16,6 +16,7 @@
 #include "BenchArguments.h"
 #include "PlainFrame.h"
 #include "PlainTurns.h"
+#include "Level12.h"
 #include "SceneSnapshot.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
@@ -24,9 +25,6 @@
 #include "engine/host/EngineHost.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Renderer.h"
-#include "game/data/master/GameStageActionMaster.h"
-#include "game/data/master/GameStageLevelMaster.h"
-#include "game/data/master/MasterDataManager.h"
 #include "game/main_game/BestScoreEffect.h"
 #include "game/main_game/LaneManager.h"
 #include "game/main_game/MainGameManager.h"
@@ -40,7 +38,6 @@ namespace {
 constexpr int kWarmUpFrames = 105;
 constexpr int kFramesPerRound = 10;
 constexpr int kBootFrameLimit = 600;
-constexpr float kEveryPrize = 100;  // percent
 
 double ThreadMilliseconds() {
     timespec now{};
@@ -63,21 +60,6 @@ MainGame::MainGameManager* BootIntoMainGame(Engine::EngineHost& host) {
     return nullptr;
 }
 
-// Every rise from level 2 to 12 reaches the field as the controller applies
-// it, and then every prize swings: the busiest field a play can show.
-void RaiseToLevel12(MainGame::LaneManager& laneManager) {
-    for (int level = 2; level <= Data::Master::GameStageLevelMaster::MaxDifficulty; ++level)
-        if (auto action = MasterDataManager::Instance().Load<Data::Master::GameStageActionMaster>(
-                MainGame::MainGameManager::StageActionMasterPathPrefix + std::to_string(level), true))
-            MainGame::MainGameManager::ApplyStageAction(*action, laneManager);
-    laneManager.PlayPrizePendulumAnimation(kEveryPrize);
-}
-
-// Keeps confetti in the air: the effect fires again once the last piece has landed.
-void KeepConfettiFlying(BestScoreEffect& effect) {
-    if (!effect.crackerLeft->IsPlaying() && effect.crackerLeft->ParticleCount() == 0) effect.Play();
-}
-
 struct Measured {
     double whole, drawing, plain;  // medians, ms per frame
     std::size_t upright, turned, confetti;
@@ -89,7 +71,7 @@ struct Measured {
 Measured Measure(int frames, Engine::EngineHost& host, Engine::Renderer& renderer, BestScoreEffect& effect,
                  const MainGame::MainGameManager& manager, bool isCelebrating) {
     auto engineFrame = [&](std::vector<double>* whole, std::vector<double>* drawing) {
-        if (isCelebrating) KeepConfettiFlying(effect);
+        if (isCelebrating) MainGameBench::KeepConfettiFlying(effect);
         const double start = ThreadMilliseconds();
         host.Frame();
         const double drawStart = ThreadMilliseconds();
@@ -149,7 +131,7 @@ int main(int argc, char** argv) {
             // The host's own: it draws headless frames when asked.
             auto& renderer = dynamic_cast<Engine::Renderer&>(*host.GetRuntime().Renderer());
             const Measured still = Measure(arguments.frames, host, renderer, effect, *manager, false);
-            RaiseToLevel12(*manager->laneManager);
+            MainGameBench::RaiseToLevel12(*manager->laneManager);
             const Measured busiest = Measure(arguments.frames, host, renderer, effect, *manager, true);
 
             const auto& prizes = manager->laneManager->Prizes();

@@ -4,6 +4,9 @@
 // directory, the least a durable save can cost. Prints the medians and their
 // ratio (goal <= 2), and for scale a naive save that rewrites the file
 // (truncate, write, fsync), which changes the file's size as the log does.
+// Then the cost against the record's size: a record of 1 KB to 350 KB (a
+// player with every skin and long lists) written through the same store,
+// each beside a write and fsync of its own bytes (goal at 70 KB <= 2).
 //   bench_save [--saves N] [--dir DIR]
 #include <fcntl.h>
 #include <unistd.h>
@@ -25,6 +28,9 @@ namespace {
 
 constexpr int kRound = 10;
 constexpr int kWarmUp = 20;
+constexpr int kSizedSaves = 100;
+constexpr std::size_t kRecordSizes[] = {1024, 8 * 1024, 70 * 1024, 350 * 1024};
+constexpr std::size_t kGoalSize = 70 * 1024;
 
 double Now() { return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
 
@@ -50,6 +56,50 @@ void PlayAFewWeeks(PlayerDataManager& player) {
     player.UpdateHighScore(12345);
     player.UpdateTotalScore(23456);
     for (int play = 0; play < 37; ++play) player.ProgressTotalPlayCount();
+}
+
+// A record's text of `bytes` bytes, different for every `n`, as JSON of long id lists looks.
+std::string RecordOfSize(std::size_t bytes, int n) {
+    std::string text = "{\"coin\":" + std::to_string(n) + ",\"newSkinIds\":[";
+    for (int id = 0; text.size() + 12 < bytes; ++id) text += std::to_string(1000000 + id) + ",";
+    text.resize(bytes - 2, '0');
+    return text + "]}";
+}
+
+double WriteAndSync(int file, const std::string& bytes) {
+    const double start = Now();
+    const bool ok = ::pwrite(file, bytes.data(), bytes.size(), 0) == static_cast<ssize_t>(bytes.size()) && ::fsync(file) == 0;
+    const double elapsed = Now() - start;
+    if (!ok) std::exit(1);
+    return elapsed;
+}
+
+// The store's save of a record of each size beside a write and fsync of the same bytes, alternating.
+void PrintCostBySize(const fs::path& dir) {
+    std::printf("save: the store against write + fsync of the same bytes, by record size (%d each)\n", kSizedSaves);
+    for (const std::size_t size : kRecordSizes) {
+        const fs::path here = dir / ("sized-" + std::to_string(size));
+        fs::create_directories(here);
+        std::vector<double> storeTimes, rawTimes;
+        {
+            Engine::PrefStore store(here);
+            const int raw = ::open((here / "raw-record.json").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            for (int n = 0; n < kWarmUp + kSizedSaves; ++n) {
+                const std::string record = RecordOfSize(size, n);
+                const double start = Now();
+                if (!store.SetString("PlayerData", record)) std::exit(1);
+                const double stored = Now() - start;
+                const double written = WriteAndSync(raw, record);
+                if (n < kWarmUp) continue;
+                storeTimes.push_back(stored);
+                rawTimes.push_back(written);
+            }
+            ::close(raw);
+        }
+        const Stats stored = Summarise(storeTimes), written = Summarise(rawTimes);
+        std::printf("  %4zu KB  store %7.3f ms  write + fsync %7.3f ms  ratio %5.2f%s\n", size / 1024, stored.median,
+                    written.median, stored.median / written.median, size == kGoalSize ? "  (goal <= 2)" : "");
+    }
 }
 
 // Save's log line goes where the game's stderr goes; here nowhere, at the cost of its write.
@@ -133,7 +183,6 @@ int main(int argc, char** argv) {
         ::close(raw);
         Engine::Prefs::Use(nullptr);
     }
-    fs::remove_all(dir);
 
     const Stats save = Summarise(saveTimes), raw = Summarise(rawTimes), rewrite = Summarise(rewriteTimes);
     std::printf("save: PlayerDataManager.Save against write + fsync of the same %zu bytes, %zu each, in %s\n", bytes,
@@ -143,5 +192,8 @@ int main(int argc, char** argv) {
     std::printf("  ratio                    %7.2f           (goal <= 2)\n", save.median / raw.median);
     std::printf("  for scale: truncate + write + fsync  %.3f ms median (Save / it: %.2f)\n", rewrite.median,
                 save.median / rewrite.median);
+    fs::create_directories(dir);
+    PrintCostBySize(dir);
+    fs::remove_all(dir);
     return 0;
 }

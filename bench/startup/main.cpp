@@ -1,34 +1,42 @@
-// Times the start of the game: from the moment its process is made to its
-// first presented frame, windowed, beside a bare SDL program that opens the
-// same window and presents once. Without a display it reruns itself under
-// xvfb-run. Prints the medians and their ratio (goal <= 1.5, and the game
-// under 200 ms). With --memory, instead: the peak resident memory of the game
-// windowed under its built-in player for that long, beside the bare window's
-// and a bare window's that draws a picture (goal under 120 MB).
+// Times the start of the game: from the moment its process is made to the
+// first presented frame on which its first scene is completely drawn (the
+// tutorial on a first start, the title on a later one): the first that draws
+// as many pictures as the settled scene does, a second in, which the game
+// records as a draw list. Beside it a plain SDL program opens the same
+// window, decodes the pictures of that recorded frame from the same files and
+// draws them once. Cold: a fresh data
+// directory, the page cache dropped before each run where we may (root);
+// warm: a later start, files cached. Rounds alternate the two programs.
+// Without a display it reruns itself under xvfb-run.
 //   bench_startup [--runs N]
-//   bench_startup --memory SECONDS
-//   bench_startup --bare          the bare window itself, presenting until killed
-//   bench_startup --bare-drawing  the bare window drawing a picture, until killed
+//   bench_startup --plain DIR      the plain program drawing the frame recorded in DIR, until killed
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "BareWindow.h"
-#include "FirstPresentTimer.h"
-#include "MemoryPeak.h"
+#include "Display.h"
+#include "DrawListReplay.h"
+#include "PlainStart.h"
+#include "ProbedRun.h"
+#include "QuietExec.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kWarmUpRuns = 2;
-constexpr int kFirstStartRuns = 5;
-constexpr int kBareMemorySeconds = 10;  // a bare window's memory is settled long before
+constexpr int kWarmUpRounds = 2;
+constexpr int kTimeoutMilliseconds = 20000;
+constexpr int kRecordSeconds = 60;
+constexpr const char* kSettledFrame = "60";  // a second in: the scene is whole and its openings have played
+// Enough headless frames for the built-in player to finish the tutorial.
+constexpr const char* kTutorialFrames = "3000";
 
 struct Stats {
     double median = 0, low = 0, high = 0;
@@ -40,107 +48,110 @@ Stats Summarise(std::vector<double> values) {
     return {values[values.size() / 2], values.front(), values.back()};
 }
 
-bool HasDisplay() { return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"); }
-
-// Without a display the figures come from a virtual one, as in CI.
-[[noreturn]] void RerunUnderXvfb(int argc, char** argv) {
-    std::vector<char*> args = {const_cast<char*>("xvfb-run"), const_cast<char*>("-a"), const_cast<char*>("-s"),
-                               const_cast<char*>("-screen 0 1280x1024x24")};
-    for (int i = 0; i < argc; ++i) args.push_back(argv[i]);
-    args.push_back(nullptr);
-    ::setenv("RINGTOSS_BENCH_UNDER_XVFB", "1", 1);
-    ::execvp("xvfb-run", args.data());
-    std::printf("startup: skipped, no display and no xvfb-run (install xvfb)\n");
-    std::exit(0);
+// Dropping the page cache needs root; without it a cold start is only a fresh data directory.
+bool DropPageCache() {
+    ::sync();
+    const int fd = ::open("/proc/sys/vm/drop_caches", O_WRONLY);
+    if (fd < 0) return false;
+    const bool dropped = ::write(fd, "3\n", 2) == 2;
+    ::close(fd);
+    return dropped;
 }
 
-std::vector<std::string> GameCommand(const fs::path& dataDir) {
-    return {RINGTOSS_GAME, "--data-dir", dataDir.string()};
+struct Start {
+    const char* name;
+    fs::path drawList;                  // the plain program's frame
+    std::int64_t pictures = 0;          // the pictures it draws
+    std::vector<std::string> game;      // the game's command line
+    bool isCold;
+    std::vector<double> plainTimes, gameTimes;
+};
+
+std::optional<double> Time(const std::vector<std::string>& command, const Start& start, bool& isCacheDropped) {
+    if (start.isCold) isCacheDropped = DropPageCache() && isCacheDropped;
+    ProbedRun run(RINGTOSS_FRAME_PROBE, command);
+    return run.MillisecondsToPictures(start.pictures, kTimeoutMilliseconds);
 }
 
-int MeasureMemory(int seconds, const fs::path& self) {
-    const fs::path data = fs::temp_directory_path() / ("ringtoss-bench-memory-" + std::to_string(::getpid()));
-    fs::remove_all(data);
+bool Record(const std::vector<std::string>& game, Start& start) {
+    std::vector<std::string> command = game;
+    command.insert(command.end(), {"--draw-list", std::string(kSettledFrame) + ":" + start.drawList.string()});
     std::string error;
-    const auto game = MemoryPeak::Measure({RINGTOSS_GAME, "--data-dir", data.string(), "--autoplay", "--seed", "1"},
-                                          seconds, error);
-    const auto bare = game ? MemoryPeak::Measure({self.string(), "--bare"}, kBareMemorySeconds, error) : std::nullopt;
-    const auto drawing =
-        bare ? MemoryPeak::Measure({self.string(), "--bare-drawing"}, kBareMemorySeconds, error) : std::nullopt;
-    fs::remove_all(data);
-    if (!game || !bare || !drawing) {
-        std::printf("memory: failed, %s\n", error.c_str());
-        return 1;
-    }
-    std::printf("memory: peak resident set, windowed 540 x 960%s\n",
-                std::getenv("RINGTOSS_BENCH_UNDER_XVFB") ? " under xvfb" : "");
-    std::printf("  bare SDL window                %7.1f MB\n", bare->peak);
-    std::printf("  bare SDL window drawing a picture %4.1f MB  (what the graphics driver costs any drawing)\n",
-                drawing->peak);
-    std::printf("  the game, %4d s of --autoplay %7.1f MB  (ratio %.2f; goal under 120 MB: %s)\n", seconds, game->peak,
-                game->peak / bare->peak, game->peak < 120 ? "yes" : "no");
-    const double growth = game->firstQuarterPeak > 0 ? game->lastQuarterPeak / game->firstQuarterPeak - 1 : 0;
-    std::printf("  the game's resident set, read each second: first quarter's peak %.1f MB, last quarter's %.1f MB (%+.1f %%)\n",
-                game->firstQuarterPeak, game->lastQuarterPeak, growth * 100);
-    return 0;
+    const auto list = RunQuietly(command, kRecordSeconds) == 0 ? DrawListReplay::Load(start.drawList, error) : std::nullopt;
+    start.pictures = list ? list->PictureDraws() : 0;
+    return start.pictures > 0;
+}
+
+// The frame each start shows first, as the game records it, and a data directory whose tutorial is done.
+bool Prepare(const fs::path& root, Start& cold, Start& warm) {
+    const fs::path later = root / "later";
+    warm.game = {RINGTOSS_GAME, "--data-dir", later.string()};
+    // The built-in player finishes the tutorial and takes today's login bonus, so a later start shows the title alone.
+    return Record({RINGTOSS_GAME, "--data-dir", (root / "recording").string()}, cold) &&
+           RunQuietly({RINGTOSS_GAME, "--headless", "--autoplay", "--seed", "1", "--frames", kTutorialFrames,
+                       "--data-dir", later.string()},
+                      kRecordSeconds) == 0 &&
+           Record(warm.game, warm);
+}
+
+void Print(const Start& start, bool isCacheDropped) {
+    const Stats plain = Summarise(start.plainTimes), game = Summarise(start.gameTimes);
+    std::printf("  %s%s\n", start.name,
+                start.isCold ? (isCacheDropped ? " (page cache dropped before each run)"
+                                               : " (page cache NOT dropped: needs root; a fresh data directory only)")
+                             : "");
+    std::printf("    plain SDL program   %7.1f ms  (%.1f .. %.1f)\n", plain.median, plain.low, plain.high);
+    std::printf("    the game            %7.1f ms  (%.1f .. %.1f)\n", game.median, game.low, game.high);
+    std::printf("    ratio               %7.2f     (goal <= 1.3%s)\n", game.median / plain.median,
+                start.isCold ? "" : game.median < 250 ? "; the game under 250 ms: yes" : "; the game under 250 ms: no");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    int runs = 15;
-    int memorySeconds = 0;
+    int runs = 10;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--bare") return RunBareWindow();
-        if (arg == "--bare-drawing") return RunBareDrawingWindow();
+        if (arg == "--plain" && i + 1 < argc) return RunPlainStart(argv[i + 1]);
         if (arg == "--runs" && i + 1 < argc) runs = std::max(1, std::atoi(argv[++i]));
-        if (arg == "--memory" && i + 1 < argc) memorySeconds = std::max(1, std::atoi(argv[++i]));
     }
-    if (!HasDisplay()) {
-        if (std::getenv("RINGTOSS_BENCH_UNDER_XVFB")) {
-            std::printf("startup: skipped, xvfb-run gave no display\n");
-            return 0;
-        }
-        RerunUnderXvfb(argc, argv);
-    }
+    EnsureDisplay(argc, argv, "startup");
 
     const fs::path self = fs::canonical("/proc/self/exe");
-    if (memorySeconds > 0) return MeasureMemory(memorySeconds, self);
-    const fs::path data = fs::temp_directory_path() / ("ringtoss-bench-startup-" + std::to_string(::getpid()));
-    fs::remove_all(data);
-    FirstPresentTimer timer(RINGTOSS_PRESENT_PROBE);
-    const std::vector<std::string> bare = {self.string(), "--bare"};
+    const fs::path root = fs::temp_directory_path() / ("ringtoss-bench-startup-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    Start cold{"first start (the tutorial), cold", root / "first-frame-cold", 0, {}, true, {}, {}};
+    Start warm{"later start (the title), warm", root / "first-frame-warm", 0, {}, false, {}, {}};
+    if (!Prepare(root, cold, warm)) {
+        std::printf("startup: failed, the game could not record its first frames in %s\n", root.c_str());
+        return 1;
+    }
 
-    // A later start, the usual one: the record is there. Alternating rounds share the machine's state.
-    std::vector<double> bareTimes, gameTimes, firstStartTimes;
-    for (int run = 0; run < kWarmUpRuns + runs; ++run) {
-        const auto bareTime = timer.Time(bare);
-        const auto gameTime = timer.Time(GameCommand(data));
-        if (!bareTime || !gameTime) {
-            std::printf("startup: failed, %s\n", timer.Error().c_str());
-            return 1;
+    bool isCacheDropped = true;
+    // Warm rounds after the cold ones: a dropped page cache slows whatever runs next.
+    for (Start* start : {&cold, &warm})
+        for (int round = 0; round < kWarmUpRounds + runs; ++round) {
+            const fs::path fresh = root / ("fresh-" + std::to_string(round));
+            const auto game = start->isCold ? std::vector<std::string>{RINGTOSS_GAME, "--data-dir", fresh.string()}
+                                            : start->game;
+            const auto plainTime = Time({self.string(), "--plain", start->drawList.string()}, *start, isCacheDropped);
+            const auto gameTime = Time(game, *start, isCacheDropped);
+            if (!plainTime || !gameTime) {
+                std::printf("startup: failed, %s drew no complete frame (%lld pictures) of the %s within %d ms\n",
+                            plainTime ? "the game" : "the plain program", static_cast<long long>(start->pictures),
+                            start->name, kTimeoutMilliseconds);
+                return 1;
+            }
+            if (round < kWarmUpRounds) continue;
+            start->plainTimes.push_back(*plainTime);
+            start->gameTimes.push_back(*gameTime);
         }
-        if (run < kWarmUpRuns) continue;
-        bareTimes.push_back(*bareTime);
-        gameTimes.push_back(*gameTime);
-    }
-    // A first start: no record yet, so the first set-up saves one.
-    for (int run = 0; run < kFirstStartRuns; ++run) {
-        const fs::path fresh = data / ("first-" + std::to_string(run));
-        if (const auto time = timer.Time(GameCommand(fresh))) firstStartTimes.push_back(*time);
-    }
-    fs::remove_all(data);
+    fs::remove_all(root);
 
-    const Stats bareStats = Summarise(bareTimes), gameStats = Summarise(gameTimes);
-    const Stats firstStats = Summarise(firstStartTimes);
-    std::printf("startup: process start to first presented frame, windowed 540 x 960%s, median of %d\n",
-                std::getenv("RINGTOSS_BENCH_UNDER_XVFB") ? " under xvfb" : "", runs);
-    std::printf("  bare SDL window        %7.1f ms  (%.1f .. %.1f)\n", bareStats.median, bareStats.low, bareStats.high);
-    std::printf("  the game, later start  %7.1f ms  (%.1f .. %.1f)\n", gameStats.median, gameStats.low, gameStats.high);
-    std::printf("  the game, first start  %7.1f ms  (%.1f .. %.1f, median of %d)\n", firstStats.median, firstStats.low,
-                firstStats.high, kFirstStartRuns);
-    std::printf("  ratio                  %7.2f     (goal <= 1.5; the game under 200 ms: %s)\n",
-                gameStats.median / bareStats.median, gameStats.median < 200 ? "yes" : "no");
+    std::printf("startup: process start to the first completely drawn frame (%lld and %lld pictures), windowed "
+                "540 x 960%s, median of %d alternated runs\n",
+                static_cast<long long>(cold.pictures), static_cast<long long>(warm.pictures), DisplayNote(), runs);
+    Print(cold, isCacheDropped);
+    Print(warm, isCacheDropped);
     return 0;
 }

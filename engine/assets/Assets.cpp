@@ -22,6 +22,7 @@
 namespace Engine {
 namespace {
 std::filesystem::path gRoot;
+std::filesystem::path gDetailRoot;
 
 // glibc keeps freed pages inside its heap; an asset release is when the
 // game has just freed a lot, so the pages go back to the system.
@@ -42,6 +43,15 @@ bool IsSafeRelativePath(const std::string& path) {
 
 void Assets::SetRoot(std::filesystem::path root) { gRoot = std::move(root); }
 const std::filesystem::path& Assets::Root() { return gRoot; }
+void Assets::SetDetailRoot(std::filesystem::path root) { gDetailRoot = std::move(root); }
+
+std::filesystem::path Assets::FindDetailRoot(const std::filesystem::path& executable) {
+    std::error_code ec;
+    const auto dir = std::filesystem::weakly_canonical(executable, ec).parent_path();
+    for (const auto& candidate : {dir / kDetailFolder, dir / ".." / "share" / "ringtoss" / kDetailFolder})
+        if (std::filesystem::is_directory(candidate, ec)) return std::filesystem::weakly_canonical(candidate, ec);
+    return {};
+}
 
 std::filesystem::path Assets::FindRoot(const std::filesystem::path& executable) {
     std::error_code ec;
@@ -150,14 +160,23 @@ std::shared_ptr<Texture> Assets::LoadTexture(const std::string& path) {
             Log::Error("Asset \"" + path + "\" not found: no " + path + ".png under " + gRoot.string());
             return nullptr;
         }
-        auto read = [path, file] { return ReadRgba(path, file); };
-        if (const auto size = PngSize(file)) return std::make_shared<Texture>(size->first, size->second, path, read);
-        SDL_Surface* rgba = read();
+        const Texture::Files files{file, DetailFile(path, 1), DetailFile(path, 2)};
+        auto read = [path](const std::filesystem::path& from) { return ReadRgba(path, from); };
+        if (const auto size = PngSize(file))
+            return std::make_shared<Texture>(size->first, size->second, path, files, read);
+        SDL_Surface* rgba = read(file);
         if (!rgba) return nullptr;
-        auto texture = std::make_shared<Texture>(rgba->w, rgba->h, path, read);
+        auto texture = std::make_shared<Texture>(rgba->w, rgba->h, path, files, read);
         SDL_FreeSurface(rgba);
         return texture;
     });
+}
+
+std::filesystem::path Assets::DetailFile(const std::string& path, int halvings) {
+    if (gDetailRoot.empty() || !IsSafeRelativePath(path)) return {};
+    auto file = gDetailRoot / (path + "." + std::to_string(halvings) + ".png");
+    std::error_code ec;
+    return std::filesystem::is_regular_file(file, ec) ? file : std::filesystem::path();
 }
 
 std::shared_ptr<Sprite> Assets::LoadSprite(const std::string& path) {

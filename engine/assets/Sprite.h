@@ -1,8 +1,11 @@
 #pragma once
+#include <array>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "engine/assets/Surface.h"
 #include "engine/core/Math.h"
 
 struct SDL_Surface;
@@ -14,12 +17,15 @@ namespace Engine {
 // Pixels (RGBA), turned into a renderer texture on first draw. A texture
 // that can read its pixels (again) reads them only when they are needed and
 // lets them go once the renderer holds its copy, so a picture is never kept
-// twice and one never drawn costs nothing but its size.
+// twice and one never drawn costs nothing but its size. Its files: its own,
+// and the same picture at half and at a quarter of its size where the build
+// made them, so a small window reads small files and halves nothing.
 class Texture {
 public:
-    using Reader = std::function<SDL_Surface*()>;  // fresh RGBA pixels, or null
+    using Files = std::array<std::filesystem::path, 3>;  // by halvings; empty: not made
+    using Reader = std::function<SDL_Surface*(const std::filesystem::path& file)>;  // fresh RGBA pixels, or null
     explicit Texture(SDL_Surface* surface, std::string path = {});  // takes ownership, keeps them
-    Texture(int width, int height, std::string path, Reader read);  // read on demand
+    Texture(int width, int height, std::string path, Files files, Reader read);  // read on demand
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -44,8 +50,10 @@ public:
 
 private:
     void DropUpload();
+    SurfacePtr ReadAtDetail(int halvings, std::filesystem::path& from);
 
     SDL_Surface* surface_ = nullptr;
+    Files files_;
     Reader read_;
     SDL_Texture* gpu_ = nullptr;
     SDL_Renderer* owner_ = nullptr;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/assets/DrawList.h"
 #include "engine/assets/Surface.h"
 #include "engine/assets/Sprite.h"
 #include "engine/core/Log.h"
@@ -18,8 +19,8 @@ std::vector<Texture*>& LiveTextures() {
 Texture::Texture(SDL_Surface* surface, std::string path)
     : surface_(surface), width_(surface ? surface->w : 0), height_(surface ? surface->h : 0), path_(std::move(path)) {}
 
-Texture::Texture(int width, int height, std::string path, Reader read)
-    : read_(std::move(read)), width_(width), height_(height), path_(std::move(path)) {}
+Texture::Texture(int width, int height, std::string path, Files files, Reader read)
+    : files_(std::move(files)), read_(std::move(read)), width_(width), height_(height), path_(std::move(path)) {}
 
 Texture::~Texture() {
     DropUpload();
@@ -35,7 +36,7 @@ void Texture::DropUpload() {
 
 SDL_Surface* Texture::Pixels() {
     if (surface_ || !read_) return surface_;
-    SDL_Surface* read = read_();
+    SDL_Surface* read = read_(files_[0]);
     if (read && (read->w != width_ || read->h != height_)) {
         Log::Error("Texture \"" + path_ + "\" is " + std::to_string(read->w) + " x " + std::to_string(read->h) +
                    " on disk, not " + std::to_string(width_) + " x " + std::to_string(height_) + "; it is not drawn");
@@ -47,21 +48,47 @@ SDL_Surface* Texture::Pixels() {
     return surface_;
 }
 
+// The build's own smaller file when there is one (named in `from`); else the
+// pixels, halved here. A smaller file of the wrong size is not used.
+SurfacePtr Texture::ReadAtDetail(int halvings, std::filesystem::path& from) {
+    if (halvings > 0 && !files_[halvings].empty() && read_) {
+        const int scale = 1 << halvings;
+        SurfacePtr small(read_(files_[halvings]));
+        if (small && small->w == (width_ + scale - 1) / scale && small->h == (height_ + scale - 1) / scale) {
+            from = files_[halvings];
+            return small;
+        }
+        Log::Warning("Texture \"" + path_ + "\": " + files_[halvings].string() +
+                     " is not the picture at its size; halving it here");
+        files_[halvings].clear();
+    }
+    SDL_Surface* pixels = Pixels();
+    SurfacePtr reduced;
+    for (int i = 0; i < halvings && pixels; ++i) reduced = HalveRgba(reduced ? reduced.get() : pixels);
+    return reduced;
+}
+
 SDL_Texture* Texture::ForRenderer(SDL_Renderer* renderer, float detail) {
     const int halvings = HalvingsFor(detail);
     if (gpu_ && owner_ == renderer && HalvingsFor(detail_) == halvings) return gpu_;
     DropUpload();
     owner_ = renderer;
     detail_ = detail;
-    SDL_Surface* pixels = Pixels();
-    if (!pixels) return nullptr;
-    SurfacePtr reduced;
-    for (int i = 0; i < halvings; ++i) reduced = HalveRgba(reduced ? reduced.get() : pixels);
-    SDL_Surface* upload = reduced ? reduced.get() : pixels;
-    gpu_ = upload ? SDL_CreateTextureFromSurface(renderer, upload) : nullptr;
+    std::filesystem::path from;
+    SurfacePtr reduced = ReadAtDetail(halvings, from);
+    SDL_Surface* upload = reduced ? reduced.get() : halvings == 0 ? Pixels() : nullptr;
+    if (!upload) return nullptr;  // unreadable: told once when read
+    if (halvings == 0 && read_) from = files_[0];
+    gpu_ = SDL_CreateTextureFromSurface(renderer, upload);
     if (!gpu_) {
         Log::Error("Texture \"" + path_ + "\" cannot be uploaded: " + SDL_GetError());
         return nullptr;
+    }
+    if (DrawList* list = DrawList::Recording()) {
+        if (from.empty())
+            list->NoteTexture(gpu_, upload);
+        else
+            list->NoteTexture(gpu_, from);
     }
     uploadedWidth_ = upload->w;
     uploadedHeight_ = upload->h;

@@ -200,6 +200,7 @@ void Runtime::DestroyComponentNow(Component* c) {
     if (c->awoken_) c->OnDestroy();
     StopAllRoutines(c);
     c->destroyed_ = true;
+    c->object_->ForgetLookups();
     registryDirty_ = true;
 }
 

@@ -35,6 +35,8 @@ Camera* Camera::Main() {
     return PickMain(found);
 }
 
+const std::vector<Camera*>& Camera::AllEnabled() { return EnabledCameras(); }
+
 void Camera::OnEnable() { EnabledCameras().push_back(this); }
 void Camera::OnDisable() { std::erase(EnabledCameras(), this); }
 

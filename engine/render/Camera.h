@@ -1,4 +1,5 @@
 #pragma once
+#include <vector>
 #include "engine/core/Math.h"
 #include "engine/render/Affine2D.h"
 #include "engine/scene/Component.h"
@@ -16,6 +17,8 @@ public:
 
     // The first enabled camera tagged "MainCamera", else the first enabled one.
     static Camera* Main();
+    // The cameras enabled on active objects, without a search of the scene.
+    static const std::vector<Camera*>& AllEnabled();
 
     float OrthographicSize() const { return orthographicSize_; }
     void SetOrthographicSize(float halfHeight);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/assets/DrawList.h"
 #include "engine/assets/Sprite.h"
 
 namespace Engine {
@@ -54,6 +55,7 @@ SDL_Texture* Painter::Upload(Texture& texture) const { return texture.ForRendere
 
 bool Painter::DrawTexture(Texture& texture, const Rect& region, const Affine2D& toScreen, const Rect& local,
                           Color tint) const {
+    if (ToByte(tint.a) == 0) return true;  // unseen: not worth reading its picture for
     SDL_Texture* uploaded = Upload(texture);
     if (!uploaded) return false;
     DrawTexture(uploaded, texture.InUploadedPixels(region), toScreen, local, tint);
@@ -72,6 +74,7 @@ void Painter::DrawTexture(SDL_Texture* texture, const Rect& source, const Affine
                       q.down.y < 0 ? q.topLeft.y + q.down.y : q.topLeft.y, std::fabs(q.right.x), std::fabs(q.down.y)};
         SnapUnscaled(dst, source);
         const int flip = (q.right.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (q.down.y < 0 ? SDL_FLIP_VERTICAL : 0);
+        if (DrawList* list = DrawList::Recording()) list->Copy(texture, src, dst, 0, flip);
         if (flip == SDL_FLIP_NONE)
             SDL_RenderCopyF(renderer_, texture, &src, &dst);
         else
@@ -84,6 +87,7 @@ void Painter::DrawTexture(SDL_Texture* texture, const Rect& source, const Affine
     const bool mirrored = q.right.x * q.down.y - q.right.y * q.down.x < 0;
     const Vector2 centre = q.topLeft + (q.right + q.down) * 0.5f;
     const SDL_FRect dst{centre.x - width / 2, centre.y - height / 2, width, height};
+    if (DrawList* list = DrawList::Recording()) list->Copy(texture, src, dst, angle, mirrored ? SDL_FLIP_VERTICAL : 0);
     SDL_RenderCopyExF(renderer_, texture, &src, &dst, angle, nullptr, mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
 }
 
@@ -95,7 +99,9 @@ void Painter::FillRect(const Affine2D& toScreen, const Rect& local, Color color)
                             q.down.y < 0 ? q.topLeft.y + q.down.y : q.topLeft.y, std::fabs(q.right.x),
                             std::fabs(q.down.y)};
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(renderer_, ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a));
+        const SDL_Color c{ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+        if (DrawList* list = DrawList::Recording()) list->Fill(dst, c);
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
         SDL_RenderFillRectF(renderer_, &dst);
         return;
     }
@@ -104,6 +110,7 @@ void Painter::FillRect(const Affine2D& toScreen, const Rect& local, Color color)
     const int order[6] = {0, 1, 2, 0, 2, 3};
     SDL_Vertex vertices[6];
     for (int i = 0; i < 6; ++i) vertices[i] = {{corners[order[i]].x, corners[order[i]].y}, c, {0, 0}};
+    if (DrawList* list = DrawList::Recording()) list->Triangles(nullptr, vertices, 6);
     SDL_RenderGeometry(renderer_, nullptr, vertices, 6, nullptr, 0);
 }
 
@@ -114,6 +121,8 @@ void Painter::DrawTriangles(SDL_Texture* texture, std::vector<SDL_Vertex>& verti
         const Vector2 p = screenToOutput_.Apply({v.position.x, v.position.y});
         v.position = {p.x, p.y};
     }
+    if (DrawList* list = DrawList::Recording())
+        list->Triangles(texture, vertices.data(), static_cast<int>(vertices.size()));
     SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
 }
 

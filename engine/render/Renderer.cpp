@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/assets/DrawList.h"
 #include "engine/assets/Sprite.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -116,9 +117,31 @@ void Renderer::ApplyVSync() {
     SDL_RenderSetVSync(sdl_, wanted);
 }
 
+void Renderer::RecordDrawList(std::filesystem::path directory, std::function<void(bool)> done) {
+    recordTo_ = std::move(directory);
+    recorded_ = std::move(done);
+}
+
+// Every texture the frame uses is made again inside it, so the list knows
+// the picture behind each.
+void Renderer::RecordFrame() {
+    Texture::ForgetRenderer(sdl_);
+    CreateCaches();
+    DrawList list;
+    list.Begin();
+    DrawFrame();
+    list.End();
+    if (list.PictureDraws() == 0) return;
+    const bool saved = list.Save(std::exchange(recordTo_, {}));
+    if (auto done = std::exchange(recorded_, {})) done(saved);
+}
+
 void Renderer::Render() {
     if (!MatchOffscreenToScreen()) return;
-    DrawFrame();
+    if (recordTo_.empty())
+        DrawFrame();
+    else
+        RecordFrame();
     if (!window_) {
         SDL_RenderFlush(sdl_);  // the surface holds the whole frame on return
         isFrameReadable_ = true;
@@ -141,28 +164,36 @@ void Renderer::DrawFrame() {
     int outputWidth = 0, outputHeight = 0;
     SDL_GetRendererOutputSize(sdl_, &outputWidth, &outputHeight);
     const bool hasBars = clip.x > 0 || clip.y > 0 || clip.w < outputWidth || clip.h < outputHeight;
+    const SDL_Color screen{ToByte(background.r), ToByte(background.g), ToByte(background.b), 255};
+    DrawList* list = DrawList::Recording();
     SDL_RenderSetClipRect(sdl_, nullptr);
     if (hasBars) {
         SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
         SDL_RenderClear(sdl_);  // clearing ignores the clip rectangle
         SDL_RenderSetClipRect(sdl_, &clip);
         SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(sdl_, ToByte(background.r), ToByte(background.g), ToByte(background.b), 255);
+        SDL_SetRenderDrawColor(sdl_, screen.r, screen.g, screen.b, 255);
         SDL_RenderFillRect(sdl_, &clip);
+        if (list) {
+            list->Clear({0, 0, 0, 255});
+            list->Clip(&clip);
+            list->Fill({float(clip.x), float(clip.y), float(clip.w), float(clip.h)}, screen);
+        }
     } else {
-        SDL_SetRenderDrawColor(sdl_, ToByte(background.r), ToByte(background.g), ToByte(background.b), 255);
+        SDL_SetRenderDrawColor(sdl_, screen.r, screen.g, screen.b, 255);
         SDL_RenderClear(sdl_);
+        if (list) list->Clear(screen);
     }
 
     const Painter painter(sdl_, {area.width / ScreenSize().x, 0, 0, area.height / ScreenSize().y, area.x, area.y},
                           ArtScale(area));
     FrameContext frame{painter, *text_, *sweep_, camera, camera ? camera->WorldToScreen() : Affine2D{}};
     if (camera) {
-        WorldRenderer::CollectInDrawOrder(worldOrder_);
-        for (WorldRenderer* renderer : worldOrder_) renderer->Draw(frame);
+        for (const WorldRenderer* renderer : WorldRenderer::InDrawOrder()) renderer->Draw(frame);
     }
     DrawCanvases(frame);
     SDL_RenderSetClipRect(sdl_, nullptr);
+    if (list) list->Clip(nullptr);
     text_->EndFrame();
 }
 

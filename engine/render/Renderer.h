@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,6 +45,9 @@ public:
     std::string BackendName() const;
     std::int64_t PresentedFrames() const { return presentedFrames_; }
     const TextCache* Text() const { return text_.get(); }
+    // Records the next frame that draws a picture as an Engine::DrawList in
+    // `directory` (the benchmarks replay it); `done` is told whether it was saved.
+    void RecordDrawList(std::filesystem::path directory, std::function<void(bool saved)> done);
 
 private:
     bool MatchOffscreenToScreen();
@@ -51,6 +55,7 @@ private:
     void ReleaseSdl();
     void ApplyVSync();
     void DrawFrame();
+    void RecordFrame();
     Rect ContentArea() const;  // in output pixels
     void DrawCanvases(FrameContext& frame);
 
@@ -59,8 +64,9 @@ private:
     SDL_Renderer* sdl_ = nullptr;
     std::unique_ptr<TextCache> text_;
     std::unique_ptr<SweepEffect> sweep_;
-    std::vector<WorldRenderer*> worldOrder_;
     std::vector<UiNode> nodes_;
+    std::filesystem::path recordTo_;
+    std::function<void(bool)> recorded_;
     bool isFrameReadable_ = false;
     int vSync_ = -1;
     std::int64_t presentedFrames_ = 0;

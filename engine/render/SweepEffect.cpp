@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/assets/DrawList.h"
 #include "engine/assets/Sprite.h"
 #include "engine/assets/Surface.h"
 #include "engine/render/Painter.h"
@@ -110,6 +111,7 @@ void SweepEffect::MakePicture(SDL_Surface* light, SDL_Rect crop, int halvings, P
     for (int i = 0; i < halvings && cropped; ++i) cropped = HalveRgba(cropped.get());
     if (!cropped) return;
     picture.texture = SDL_CreateTextureFromSurface(renderer_, cropped.get());
+    if (DrawList* list = DrawList::Recording(); list && picture.texture) list->NoteTexture(picture.texture, cropped.get());
     if (picture.texture) SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
     picture.crop = {float(crop.x), float(crop.y), float(crop.w), float(crop.h)};
     picture.width = static_cast<float>(cropped->w);

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "engine/assets/Assets.h"
+#include "engine/assets/DrawList.h"
 #include "engine/core/Log.h"
 
 namespace Engine {
@@ -70,6 +71,7 @@ std::optional<TextImage> TextCache::Rasterise(const std::string& text, const Tex
         return std::nullopt;
     }
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    if (DrawList* list = DrawList::Recording(); list && texture) list->NoteTexture(texture, surface);
     const TextImage image{texture, surface->w, surface->h};
     SDL_FreeSurface(surface);
     if (!texture) {

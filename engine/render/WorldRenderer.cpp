@@ -12,19 +12,36 @@ std::vector<WorldRenderer*>& EnabledRenderers() {
     return renderers;
 }
 std::uint64_t gLastCreation = 0;
+bool gIsOrderStale = true;
 }  // namespace
 
 WorldRenderer::WorldRenderer() : creation_(++gLastCreation) {}
 
-void WorldRenderer::OnEnable() { EnabledRenderers().push_back(this); }
-void WorldRenderer::OnDisable() { std::erase(EnabledRenderers(), this); }
+void WorldRenderer::OnEnable() {
+    EnabledRenderers().push_back(this);
+    gIsOrderStale = true;
+}
 
-void WorldRenderer::CollectInDrawOrder(std::vector<WorldRenderer*>& out) {
-    out = EnabledRenderers();
-    std::sort(out.begin(), out.end(), [](const WorldRenderer* a, const WorldRenderer* b) {
+void WorldRenderer::OnDisable() {
+    std::erase(EnabledRenderers(), this);
+    gIsOrderStale = true;
+}
+
+void WorldRenderer::SetSortingOrder(int order) {
+    if (order == sortingOrder_) return;
+    sortingOrder_ = order;
+    gIsOrderStale = true;
+}
+
+const std::vector<WorldRenderer*>& WorldRenderer::InDrawOrder() {
+    auto& renderers = EnabledRenderers();
+    if (!gIsOrderStale) return renderers;
+    std::stable_sort(renderers.begin(), renderers.end(), [](const WorldRenderer* a, const WorldRenderer* b) {
         return a->sortingOrder_ != b->sortingOrder_ ? a->sortingOrder_ < b->sortingOrder_
                                                     : a->creation_ < b->creation_;
     });
+    gIsOrderStale = false;
+    return renderers;
 }
 
 Affine2D WorldRenderer::ObjectToScreen(const FrameContext& frame) const {

@@ -14,12 +14,14 @@ struct FrameContext;
 class WorldRenderer : public Component {
 public:
     int SortingOrder() const { return sortingOrder_; }
-    void SetSortingOrder(int order) { sortingOrder_ = order; }
+    void SetSortingOrder(int order);
 
     virtual void Draw(FrameContext& frame) const = 0;
 
-    // The enabled renderers on active objects, in drawing order.
-    static void CollectInDrawOrder(std::vector<WorldRenderer*>& out);
+    // The enabled renderers on active objects, in drawing order: sorted again
+    // only after one is enabled, disabled or given another sorting order.
+    static const std::vector<WorldRenderer*>& InDrawOrder();
+    static void CollectInDrawOrder(std::vector<WorldRenderer*>& out) { out = InDrawOrder(); }
 
 protected:
     WorldRenderer();

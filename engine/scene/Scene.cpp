@@ -17,6 +17,7 @@ SceneObject& Scene::CreateObject(std::string name) {
 
 void Scene::AddRoot(std::shared_ptr<SceneObject> object) {
     object->parent_ = nullptr;
+    object->RefreshActiveInHierarchy();
     object->SetSceneRecursive(this);
     roots_.push_back(std::move(object));
 }

@@ -11,16 +11,24 @@ namespace Engine {
 SceneObject::SceneObject(std::string name) : name_(std::move(name)), transform_(*this) {}
 SceneObject::~SceneObject() = default;
 
-bool SceneObject::ActiveInHierarchy() const {
-    for (const SceneObject* o = this; o; o = o->parent_)
-        if (!o->activeSelf_) return false;
-    return true;
+void SceneObject::RefreshActiveInHierarchy() {
+    activeInHierarchy_ = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
+    for (const auto& child : children_) child->RefreshActiveInHierarchy();
 }
+
+Component* SceneObject::CachedLookup(const std::type_info& type) const {
+    for (const auto& [cachedType, component] : lookups_)
+        if (*cachedType == type) return component ? component : kNoComponent();
+    return nullptr;
+}
+
+void SceneObject::CacheLookup(const std::type_info& type, Component* found) const { lookups_.emplace_back(&type, found); }
 
 void SceneObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     const bool parentActive = !parent_ || parent_->ActiveInHierarchy();
     activeSelf_ = active;
+    RefreshActiveInHierarchy();
     if (parentActive && !destroyed_) NotifyActivation(active);
 }
 
@@ -47,6 +55,7 @@ void SceneObject::NotifyActivation(bool becameActive) {
 SceneObject& SceneObject::CreateChild(std::string name) {
     auto child = std::make_shared<SceneObject>(std::move(name));
     child->parent_ = this;
+    child->activeInHierarchy_ = activeInHierarchy_;
     child->SetSceneRecursive(scene_);
     SceneObject& ref = *child;
     children_.push_back(std::move(child));
@@ -93,6 +102,7 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
         if (target) target->AddRoot(std::move(self));
         parent_ = nullptr;
     }
+    RefreshActiveInHierarchy();
 
     if (worldPositionStays) {
         transform_.SetPosition(position);
@@ -137,6 +147,7 @@ void SceneObject::Attach(std::shared_ptr<Component> component) {
     component->object_ = this;
     Component* raw = component.get();
     components_.push_back(std::move(component));
+    ForgetLookups();
     Runtime* runtime = Runtime::Current();
     if (!runtime) return;
     runtime->Register(raw);

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -28,7 +29,8 @@ public:
     bool CompareTag(const std::string& tag) const { return tag_ == tag; }
 
     bool ActiveSelf() const { return activeSelf_; }
-    bool ActiveInHierarchy() const;
+    // Kept up to date by every activation and reparenting: read each frame by every step.
+    bool ActiveInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
 
     Transform& GetTransform() { return transform_; }
@@ -70,16 +72,25 @@ private:
     void SetSceneRecursive(Scene* scene);
     void NotifyActivation(bool becameActive);
     void NotifyParentChanged();
+    void RefreshActiveInHierarchy();
+    Component* CachedLookup(const std::type_info& type) const;
+    void CacheLookup(const std::type_info& type, Component* found) const;
+    void ForgetLookups() const { lookups_.clear(); }
+    // Marks a looked-up absence in the cache.
+    static Component* kNoComponent() { return reinterpret_cast<Component*>(alignof(Component)); }
 
     std::string name_;
     std::string tag_ = "Untagged";
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
     bool destroyed_ = false;
     Transform transform_;
     Scene* scene_ = nullptr;
     SceneObject* parent_ = nullptr;
     std::vector<std::shared_ptr<SceneObject>> children_;
     std::vector<std::shared_ptr<Component>> components_;
+    // GetComponent's answers by type (none included), forgotten whenever a component comes or goes.
+    mutable std::vector<std::pair<const std::type_info*, Component*>> lookups_;
 };
 
 // Destruction takes effect at the end of the frame.
@@ -97,10 +108,16 @@ T& SceneObject::AddComponent(Args&&... args) {
 
 template <class T>
 T* SceneObject::GetComponent() const {
+    if (Component* cached = CachedLookup(typeid(T))) return cached == kNoComponent() ? nullptr : static_cast<T*>(cached);
+    T* found = nullptr;
     for (const auto& c : components_)
         if (!c->destroyed_)
-            if (auto* typed = dynamic_cast<T*>(c.get())) return typed;
-    return nullptr;
+            if (auto* typed = dynamic_cast<T*>(c.get())) {
+                found = typed;
+                break;
+            }
+    CacheLookup(typeid(T), found);
+    return found;
 }
 
 template <class T>

@@ -13,12 +13,26 @@ std::vector<Canvas*>& EnabledCanvases() {
     return canvases;
 }
 std::uint64_t gLastCreation = 0;
+bool gIsOrderStale = true;
 }  // namespace
 
 Canvas::Canvas() : creation_(++gLastCreation) {}
 
-void Canvas::OnEnable() { EnabledCanvases().push_back(this); }
-void Canvas::OnDisable() { std::erase(EnabledCanvases(), this); }
+void Canvas::OnEnable() {
+    EnabledCanvases().push_back(this);
+    gIsOrderStale = true;
+}
+
+void Canvas::OnDisable() {
+    std::erase(EnabledCanvases(), this);
+    gIsOrderStale = true;
+}
+
+void Canvas::SetSortingOrder(int order) {
+    if (order == sortingOrder_) return;
+    sortingOrder_ = order;
+    gIsOrderStale = true;
+}
 
 void Canvas::SetReferenceResolution(Vector2 resolution) {
     if (!(resolution.x > 0 && resolution.y > 0)) {
@@ -38,11 +52,13 @@ Vector2 Canvas::Size() const {
     return {static_cast<float>(Screen::Width()) / scale, static_cast<float>(Screen::Height()) / scale};
 }
 
-std::vector<Canvas*> Canvas::InDrawOrder() {
-    std::vector<Canvas*> canvases = EnabledCanvases();
-    std::sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
+const std::vector<Canvas*>& Canvas::InDrawOrder() {
+    auto& canvases = EnabledCanvases();
+    if (!gIsOrderStale) return canvases;
+    std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
         return a->sortingOrder_ != b->sortingOrder_ ? a->sortingOrder_ < b->sortingOrder_ : a->creation_ < b->creation_;
     });
+    gIsOrderStale = false;
     return canvases;
 }
 

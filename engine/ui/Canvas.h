@@ -20,15 +20,15 @@ public:
     Canvas();
 
     int SortingOrder() const { return sortingOrder_; }
-    void SetSortingOrder(int order) { sortingOrder_ = order; }
+    void SetSortingOrder(int order);
     Vector2 ReferenceResolution() const { return referenceResolution_; }
     void SetReferenceResolution(Vector2 resolution);
 
     float Scale() const;   // screen pixels per canvas unit
     Vector2 Size() const;  // the whole screen in canvas units
 
-    // The enabled canvases on active objects, bottom first.
-    static std::vector<Canvas*> InDrawOrder();
+    // The enabled canvases on active objects, bottom first (sorted again only after a change).
+    static const std::vector<Canvas*>& InDrawOrder();
 
 protected:
     void OnEnable() override;

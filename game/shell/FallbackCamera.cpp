@@ -1,6 +1,7 @@
 #include "game/shell/FallbackCamera.h"
 
-#include "engine/core/Runtime.h"
+#include <algorithm>
+
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "game/shell/RequireLinks.h"
@@ -15,8 +16,6 @@ void FallbackCamera::Awake() {
 // shows through its own camera.
 void FallbackCamera::LateUpdate() {
     Engine::Camera* own = myCamera.Get();
-    bool isAnotherEnabled = false;
-    for (Engine::Camera* camera : Engine::Runtime::Current()->FindObjectsOfType<Engine::Camera>())
-        if (camera != own && camera->Enabled()) isAnotherEnabled = true;
-    own->SetEnabled(!isAnotherEnabled);
+    const auto& enabled = Engine::Camera::AllEnabled();
+    own->SetEnabled(std::none_of(enabled.begin(), enabled.end(), [own](const auto* camera) { return camera != own; }));
 }

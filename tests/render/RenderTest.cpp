@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "RenderFixture.h"
 #include "engine/core/Log.h"
@@ -106,6 +107,40 @@ TEST_F(RenderTest, DrawsSpritesBySortingOrderThenCreationAndTheUiAbove) {
     EXPECT_GT(LitPixels(frame.get(), {340, 20, 400, 150}), 2000);
     EXPECT_EQ(LitPixels(frame.get(), {100, 20, 150, 150}), 0);
     EXPECT_EQ(LitPixels(frame.get(), {830, 20, 150, 150}), 0);
+}
+
+TEST_F(RenderTest, TheKeptDrawOrderFollowsSortingOrderActivationAndDestruction) {
+    auto& red = AddSprite("Red", kRed, {-3, -3}, 1);
+    auto& green = AddSprite("Green", kGreen, {-2, -3}, 0);  // overlaps the red one at pixel (290, 1260)
+    SceneObject& canvas = AddCanvas("Lower", 0).Object();
+    AddImage(canvas, "Blue", {600, 1200, 200, 200}, Color::FromRGBA8(0, 0, 255));  // pixels 600..800 x 520..720
+    auto& upper = AddCanvas("Upper", 1);
+    AddImage(upper.Object(), "Yellow", {700, 1200, 200, 200}, Color::FromRGBA8(255, 255, 0));
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        SDL_Color overlap, canvasOverlap;
+    };
+    const Step steps[] = {
+        {"as built", [] {}, kRed, kYellow},
+        {"the green one raised", [&] { green.SetSortingOrder(2); }, kGreen, kYellow},
+        {"the green one deactivated", [&] { green.Object().SetActive(false); }, kRed, kYellow},
+        {"the green one active again", [&] { green.Object().SetActive(true); }, kGreen, kYellow},
+        {"the red one raised above it", [&] { red.SetSortingOrder(3); }, kRed, kYellow},
+        {"the upper canvas lowered", [&] { upper.SetSortingOrder(-1); }, kRed, kBlue},
+        {"the red one destroyed",
+         [&] {
+             Destroy(&red.Object());
+             runtime.Frame();
+         },
+         kGreen, kBlue},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        const SurfacePtr frame = Draw();
+        EXPECT_TRUE(ColorNear(PixelAt(frame.get(), 290, 1260), step.overlap)) << step.what;
+        EXPECT_TRUE(ColorNear(PixelAt(frame.get(), 750, 620), step.canvasOverlap)) << step.what;
+    }
 }
 
 struct FillCase {

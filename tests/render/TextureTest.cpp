@@ -7,8 +7,11 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "RenderFixture.h"
+#include "engine/assets/DrawList.h"
 #include "engine/assets/Surface.h"
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
@@ -216,6 +219,29 @@ TEST_F(TextureTest, ASpritesMetadataSetsItsPivotAndScaleAndOutOfRangeValuesKeepT
     }
 }
 
+TEST_F(TextureTest, ADrawListNamesThePictureFileOfEveryCopyAndReadsNothingUnseen) {
+    WritePicture("Card", 200, 100);
+    WritePicture("Hidden", 50, 50);
+    Show("Card");
+    auto& hidden = Show("Hidden");
+    hidden.SetAlpha(0);
+    const fs::path list = root_ / "list";
+    bool isSaved = false;
+    renderer.RecordDrawList(list, [&](bool saved) { isSaved = saved; });
+    Draw();
+    ASSERT_TRUE(isSaved);
+    std::ifstream in(list / DrawList::kFileName);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    const auto count = [&](const std::string& start) {
+        return std::count_if(lines.begin(), lines.end(), [&](const auto& l) { return l.rfind(start, 0) == 0; });
+    };
+    EXPECT_EQ(count("picture 0 " + (root_ / "Card.png").string()), 1);
+    EXPECT_EQ(count("picture "), 1) << "the unseen picture is never read";
+    EXPECT_EQ(count("copy 0 0 0 200 100 440 910 200 100 0 0 255 255 255 255"), 1);
+    EXPECT_FALSE(hidden.GetSprite()->texture->HoldsPixels());
+}
+
 // A window at half the reference size shows the art at half its size.
 class HalfSizeTextureTest : public TextureFixture {
 protected:
@@ -233,6 +259,38 @@ TEST_F(HalfSizeTextureTest, ArtShownAtHalfItsSizeIsKeptAtHalfItsPixels) {
     EXPECT_TRUE(Same(PixelAt(frame.get(), 310, 480), kGreen));
     EXPECT_TRUE(Same(PixelAt(frame.get(), 265, 460), kRed)) << "the halves meet where they did";
     EXPECT_TRUE(Same(PixelAt(frame.get(), 275, 500), kGreen));
+}
+
+TEST_F(HalfSizeTextureTest, TheBuildsSmallerPictureIsReadInsteadOfHalvingAndOneOfTheWrongSizeIsNot) {
+    struct Case {
+        const char* what;
+        int width, height;
+        SDL_Color expectedLeft;  // the made file is all blue: blue shows it was used
+        int warnings;
+    };
+    const Case cases[] = {
+        {"the made file at half the size", 100, 50, {0, 0, 255, 255}, 0},
+        {"a made file of another size", 60, 50, kRed, 1},
+    };
+    const fs::path detail = root_ / "detail";
+    fs::create_directories(detail);
+    Assets::SetDetailRoot(detail);
+    for (const Case& c : cases) {
+        WritePicture("Card", 200, 100);
+        SurfacePtr small = Rgba(c.width, c.height);
+        Fill(small.get(), {0, 0, c.width, c.height}, {0, 0, 255, 255});
+        ASSERT_EQ(IMG_SavePNG(small.get(), (detail / "Card.1.png").c_str()), 0);
+        LogCapture log;
+        auto& card = Show("Card");
+        const SurfacePtr frame = Draw();
+        EXPECT_TRUE(Same(PixelAt(frame.get(), 230, 480), c.expectedLeft)) << c.what;
+        EXPECT_FLOAT_EQ(card.GetSprite()->texture->InUploadedPixels({0, 0, 200, 100}).width, 100) << c.what;
+        EXPECT_EQ(log.Count(LogLevel::Warning, "Card.1.png"), c.warnings) << c.what;
+        Destroy(&card.Object());
+        runtime.Frame();
+        Assets::ReleaseAll();
+    }
+    Assets::SetDetailRoot({});
 }
 
 }  // namespace

@@ -1,0 +1,10 @@
+#pragma once
+#include <filesystem>
+
+// The game itself in its window, through the app's own frame loop (the
+// frame, then the pacing), started in the main game with a seeded field
+// raised to level 12 (every prize moving and swinging, the lanes bobbing,
+// confetti kept flying) and no input: the built-in player is off. Once the
+// field has settled it records one frame as a draw list in `drawList`, then
+// runs until killed.
+int RunGameAtLevel12(const std::filesystem::path& drawList);

@@ -1,0 +1,102 @@
+// What the scene keeps between frames (an object's activity in the
+// hierarchy, its component lookups) must follow every change at once.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "engine/core/Runtime.h"
+
+using namespace Engine;
+
+namespace {
+
+class Marker : public Component {};
+class OtherMarker : public Component {};
+
+class HierarchyCacheTest : public ::testing::Test {
+protected:
+    Runtime runtime;
+};
+
+TEST_F(HierarchyCacheTest, ActivityInTheHierarchyFollowsActivationAndReparenting) {
+    struct Case {
+        const char* what;
+        std::function<void(SceneObject& root, SceneObject& parent, SceneObject& child, SceneObject& other)> change;
+        bool parentActive, childActive;
+    };
+    const Case cases[] = {
+        {"the root deactivated", [](auto& root, auto&, auto&, auto&) { root.SetActive(false); }, false, false},
+        {"the root deactivated and activated again",
+         [](auto& root, auto&, auto&, auto&) {
+             root.SetActive(false);
+             root.SetActive(true);
+         },
+         true, true},
+        {"the child itself off stays off when its parent comes back",
+         [](auto&, auto& parent, auto& child, auto&) {
+             child.SetActive(false);
+             parent.SetActive(false);
+             parent.SetActive(true);
+         },
+         true, false},
+        {"the child moved under an inactive object", [](auto&, auto&, auto& child, auto& other) {
+             other.SetActive(false);
+             child.SetParent(&other);
+         }, true, false},
+        {"the child moved out of an inactive object to the scene's root",
+         [](auto&, auto& parent, auto& child, auto&) {
+             parent.SetActive(false);
+             child.SetParent(nullptr);
+         },
+         false, true},
+        {"the parent moved under an inactive object", [](auto&, auto& parent, auto&, auto& other) {
+             other.SetActive(false);
+             parent.SetParent(&other);
+         }, false, false},
+    };
+    for (const Case& c : cases) {
+        SceneObject& root = runtime.CreateObject("Root");
+        SceneObject& parent = root.CreateChild("Parent");
+        SceneObject& child = parent.CreateChild("Child");
+        SceneObject& other = runtime.CreateObject("Other");
+        c.change(root, parent, child, other);
+        EXPECT_EQ(parent.ActiveInHierarchy(), c.parentActive) << c.what;
+        EXPECT_EQ(child.ActiveInHierarchy(), c.childActive) << c.what;
+        Destroy(&root);
+        Destroy(&other);
+        Destroy(&child);
+        runtime.Frame();
+    }
+}
+
+TEST_F(HierarchyCacheTest, AChildMadeUnderAnInactiveObjectIsInactive) {
+    SceneObject& parent = runtime.CreateObject("Parent");
+    parent.SetActive(false);
+    SceneObject& child = parent.CreateChild("Child");
+    EXPECT_FALSE(child.ActiveInHierarchy());
+    parent.SetActive(true);
+    EXPECT_TRUE(child.ActiveInHierarchy());
+}
+
+TEST_F(HierarchyCacheTest, AComponentLookupFollowsComponentsAddedAndDestroyed) {
+    SceneObject& object = runtime.CreateObject("Object");
+    EXPECT_EQ(object.GetComponent<Marker>(), nullptr) << "looked up, and none found, before it exists";
+    Marker& first = object.AddComponent<Marker>();
+    EXPECT_EQ(object.GetComponent<Marker>(), &first);
+    EXPECT_EQ(object.GetComponent<OtherMarker>(), nullptr);
+    Marker& second = object.AddComponent<Marker>();
+    EXPECT_EQ(object.GetComponent<Marker>(), &first) << "the first of its kind still";
+    EXPECT_EQ(object.GetComponent<Component>(), &first);
+
+    Destroy(&first);
+    EXPECT_EQ(object.GetComponent<Marker>(), &first) << "destruction takes effect at the end of the frame";
+    runtime.Frame();
+    EXPECT_EQ(object.GetComponent<Marker>(), &second);
+    Destroy(&second);
+    runtime.Frame();
+    EXPECT_EQ(object.GetComponent<Marker>(), nullptr);
+    EXPECT_EQ(object.GetComponent<Component>(), nullptr);
+}
+
+}  // namespace

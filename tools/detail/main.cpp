@@ -1,0 +1,73 @@
+// Makes every picture of the asset folder at half and at a quarter of its
+// size ("<path>.1.png", "<path>.2.png" under the output folder), with the
+// same filter the engine would halve it with when uploading, so a window
+// showing the art at that size reads a small file and halves nothing.
+// Pictures whose smaller files are newer than them are left as they are.
+//   make_detail_levels ASSETS_DIR OUTPUT_DIR
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "engine/assets/Surface.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kLevels = 2;
+
+bool IsUpToDate(const fs::path& picture, const fs::path& made) {
+    std::error_code ec;
+    const auto madeTime = fs::last_write_time(made, ec);
+    return !ec && madeTime >= fs::last_write_time(picture, ec) && !ec;
+}
+
+fs::path LevelFile(const fs::path& output, const fs::path& relative, int level) {
+    fs::path file = output / relative;
+    std::string extension = ".";
+    extension += std::to_string(level);
+    extension += ".png";
+    return file.replace_extension(extension);
+}
+
+bool MakeLevels(const fs::path& picture, const fs::path& output, const fs::path& relative) {
+    Engine::SurfacePtr loaded(IMG_Load(picture.c_str()));
+    Engine::SurfacePtr level(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
+    if (!level) {
+        std::fprintf(stderr, "make_detail_levels: %s: %s\n", picture.c_str(), IMG_GetError());
+        return false;
+    }
+    for (int i = 1; i <= kLevels; ++i) {
+        level = Engine::HalveRgba(level.get());
+        const fs::path file = LevelFile(output, relative, i);
+        fs::create_directories(file.parent_path());
+        if (!level || IMG_SavePNG(level.get(), file.c_str()) != 0) {
+            std::fprintf(stderr, "make_detail_levels: %s cannot be written\n", file.c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: make_detail_levels ASSETS_DIR OUTPUT_DIR\n");
+        return 2;
+    }
+    const fs::path assets = argv[1], output = argv[2];
+    int made = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(assets)) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".png") continue;
+        const fs::path relative = fs::relative(entry.path(), assets);
+        if (IsUpToDate(entry.path(), LevelFile(output, relative, kLevels))) continue;
+        if (!MakeLevels(entry.path(), output, relative)) return 1;
+        ++made;
+    }
+    if (made > 0) std::printf("make_detail_levels: %d pictures at half and a quarter of their size in %s\n", made, output.c_str());
+    return 0;
+}
