@@ -25,6 +25,7 @@ public:
     static constexpr std::array<int, 4> FirstSetupSkinIds = {1, 2, 1001, 2001};
 
     static constexpr const char* PlayerDataKey = "PlayerData";
+    static constexpr const char* SkinMasterPath = "Data/SkinMaster";
     // A stored record that cannot be read is kept under this prefix plus a time stamp.
     static constexpr const char* CorruptKeyPrefix = "PlayerData.corrupt.";
 
@@ -89,6 +90,9 @@ private:
     void SetCoin(long long coin);
     // Keeps unreadable stored text under a key of its own before anything can overwrite it.
     void KeepCorruptRecord(const std::string& text, const std::string& reason);
+    void KeepRepairedRecord(const std::string& text, const std::vector<std::string>& repaired);
+    // Stores the text under a new time-stamped key and returns the key.
+    std::string KeepAside(const std::string& text);
 
     Data::Model::Player PlayerData;
     bool IsLoaded = false;
