@@ -133,6 +133,26 @@ TEST_F(DetailPopupTest, EveryVideoCountsOneEvenWithoutARewardAndTheLastOneNeeded
     EXPECT_TRUE(IsShown(Cell(WatchVideoRing17).imgNew));
 }
 
+// Between a video's end and the next one's load the button still looks
+// usable; taps then show nothing, and count and save nothing.
+TEST_F(DetailPopupTest, ATapWhenNoVideoCanBeShownCountsNothing) {
+    StoreRecord();
+    EnterSkinScene();
+    TapCell(WatchVideoRing17);
+    TapPurchase("videoPurchaseButton");
+    EndVideo(20);
+    ASSERT_EQ(Player().GetBrowsedMovieCount(17), 1);
+
+    Ads().SetVideoReady(false);
+    Engine::LogCapture log;
+    for (int tap = 0; tap < 5; ++tap) TapPurchase("videoPurchaseButton");
+    EXPECT_EQ(Ads().ShownVideos(), 1);
+    EXPECT_EQ(Player().GetBrowsedMovieCount(17), 1);
+    EXPECT_EQ(RateText(), "1 / 3");
+    EXPECT_EQ(log.Count(LogLevel::Warning, "PlayerDataSaved:"), 0);
+    EXPECT_TRUE(Popup().IsOpen());
+}
+
 TEST_F(DetailPopupTest, WithoutALoadedVideoTheVideoButtonIsCovered) {
     StoreRecord();
     EnterSkinScene();
