@@ -66,7 +66,11 @@ PlayerDataManager::PlayerDataManager() {
 
 void PlayerDataManager::Save() {
     std::string json = PlayerData.ToJsonText();
-    Engine::Prefs::SetString(PlayerDataKey, json);
+    isLastSaveFailed = !Engine::Prefs::SetString(PlayerDataKey, json);
+    if (isLastSaveFailed) {
+        Engine::Log::Error("The player record was not saved; it is kept in memory and the next save tries again");
+        return;
+    }
     Engine::Log::Warning("PlayerDataSaved:" + json);
 }
 

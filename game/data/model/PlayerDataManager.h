@@ -53,7 +53,10 @@ public:
     bool IsActiveVibrate() const { return PlayerData.isActiveVibrate; }
     bool IsActiveAudio() const { return PlayerData.isActiveAudio; }
 
+    // Logs "PlayerDataSaved:" only once the record is in the store; a write
+    // that failed logs an error instead and is retried by the next save.
     void Save();
+    bool IsLastSaveFailed() const { return isLastSaveFailed; }
     // Reads the stored record, once per run.
     void Load();
 
@@ -96,4 +99,5 @@ private:
 
     Data::Model::Player PlayerData;
     bool IsLoaded = false;
+    bool isLastSaveFailed = false;
 };
