@@ -53,7 +53,9 @@ bool LoginBonusPopup::IsOpen() const {
 void LoginBonusPopup::Open() { UpdateLoginTime(); }
 
 void LoginBonusPopup::UpdateLoginTime() {
-    if (!PlayerDataManager::Instance().IsAcquirebleLoginBonus()) return;
+    PlayerDataManager& player = PlayerDataManager::Instance();
+    player.HoldClockSetBack();
+    if (!player.IsAcquirebleLoginBonus()) return;
     if (Engine::CanvasGroup* group = canvasGroup.Get()) {
         group->SetBlocksRaycasts(true);
         group->SetInteractable(true);

@@ -227,6 +227,26 @@ void PlayerDataManager::ProgressLastLoginTime() {
     PlayerData.loginBonusCount = SaturatingIncrement(PlayerData.loginBonusCount);
 }
 
+void PlayerDataManager::HoldClockSetBack() {
+    const Engine::LocalDateTime now = Engine::Clock::Now();
+    bool isHeld = false;
+    const int today = Util::DateTimeUtility::ToYMDIntTime(now);
+    if (PlayerData.lastLoginTime > today) {
+        Engine::Log::Error("The last login bonus date " + std::to_string(PlayerData.lastLoginTime) +
+                           " is after today; the clock was set back, so it counts as taken today");
+        PlayerData.lastLoginTime = today;
+        isHeld = true;
+    }
+    const std::optional<Engine::LocalDateTime> received = Engine::LocalDateTime::Parse(PlayerData.lastPresentReceivedTime);
+    if (received && received->ToSeconds() > now.ToSeconds()) {
+        Engine::Log::Error("The last present time " + PlayerData.lastPresentReceivedTime +
+                           " is later than now; the clock was set back, so it counts as taken now");
+        PlayerData.lastPresentReceivedTime = FormatPresentTime(now);
+        isHeld = true;
+    }
+    if (isHeld) Save();
+}
+
 bool PlayerDataManager::IsReceivablePresent() const {
     const std::string& last = PlayerData.lastPresentReceivedTime;
     if (last.empty()) return true;

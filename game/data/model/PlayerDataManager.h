@@ -78,6 +78,12 @@ public:
     int GetBrowsedMovieCount(int skinId) const;
     void AddBrowsedMovieCount(int skinId);
 
+    // A stored login date or present time later than now means the clock was
+    // set back: each counts as now, once (one error, and the record saved),
+    // so that the countdown on screen and the rule that pays always agree and
+    // nothing waits longer than one interval from now. The title screen calls
+    // it before it asks either rule.
+    void HoldClockSetBack();
     bool IsAcquirebleLoginBonus() const;
     void ProgressLastLoginTime();
 
