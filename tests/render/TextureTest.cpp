@@ -156,6 +156,15 @@ TEST_F(TextureTest, ABrokenPictureIsReportedOnceAndDrawsNothing) {
              png.put(static_cast<char>(150));  // width 200 -> 150, so the header's CRC no longer matches
          },
          true},
+        // Decoding it would take some 14 GB: refused from its header alone.
+        {"a header that claims 60000 x 60000 pixels",
+         [](const fs::path& file) {
+             std::fstream png(file, std::ios::in | std::ios::out | std::ios::binary);
+             png.seekp(16);
+             for (int side = 0; side < 2; ++side)
+                 for (char byte : {'\0', '\0', static_cast<char>(0xea), static_cast<char>(0x60)}) png.put(byte);
+         },
+         false},
     };
     for (const Case& c : cases) {
         WritePicture("Broken", 200, 100);
