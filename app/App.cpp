@@ -49,6 +49,10 @@ int App::Start(const std::string& executable) {
     ApplyDeviceOptions();
 
     const auto dataDir = options_.dataDir.empty() ? DefaultDataDirectory() : options_.dataDir;
+    if (std::string busy; !dataLock_.Take(dataDir, busy)) {
+        std::fprintf(stderr, "ringtoss: %s\n", busy.c_str());
+        return 4;
+    }
     Engine::Device::SetDataDirectory(dataDir);
     Engine::HostOptions host{options_.headless, dataDir};
     if (options_.size) std::tie(host.windowWidth, host.windowHeight) = *options_.size;

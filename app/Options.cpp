@@ -205,7 +205,7 @@ std::string HelpText() {
         else left += "\n" + std::string(25, ' ');
         text += left + spec.help + "\n";
     }
-    text += "\nExit codes: 0 done, 1 start-up failure (no assets), 2 bad options, 3 a script wait timed out, 130 / 143 stopped by SIGINT / SIGTERM (the record saved and the state file written first).\n";
+    text += "\nExit codes: 0 done, 1 start-up failure (no assets), 2 bad options, 3 a script wait timed out, 4 another game is running on the data folder, 130 / 143 stopped by SIGINT / SIGTERM (the record saved and the state file written first).\n";
     return text;
 }
 
