@@ -43,6 +43,12 @@ bool WasRepaired(const char* name, const std::vector<std::string>& repaired) {
 }
 
 void EquipKnown(const char* name, int& skinId, int fallback, const IdSet* ofKind, std::vector<std::string>& repaired) {
+    // 0 is a new record's value: a record without the key (of an earlier
+    // build) equips the starting skin, with nothing to report.
+    if (skinId == 0) {
+        skinId = fallback;
+        return;
+    }
     const bool isKnown = ofKind ? ofKind->count(skinId) > 0 : skinId > 0;
     if (isKnown) return;
     // A field already named for its type gets no second line.

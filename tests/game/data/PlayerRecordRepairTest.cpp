@@ -153,14 +153,15 @@ TEST_F(PlayerRecordRepairTest, EquippedSkinsTheCatalogueLacksFallBackToTheStarti
                                                     "selectBackgroundSkinId", "77777"),
                                           "selectPrizeSkinId", "-1");
     const std::string none = R"({"coin":5,"acquiredSkinIds":[1,2,1001,2001],"isFirstPlayFinished":true})";
-    for (const std::string& stored : {unknown, none}) {
-        SCOPED_TRACE(stored);
+    struct Case { const std::string& stored; int errors; };
+    for (const Case& c : {Case{unknown, 3}, Case{none, 0}}) {
+        SCOPED_TRACE(c.stored);
         DataTest::TempPrefs prefs;
-        auto& player = StartWith(stored);
+        auto& player = StartWith(c.stored);
         EXPECT_EQ(player.SelectRingSkinId(), PlayerDataManager::DefaultRingSkinId);
         EXPECT_EQ(player.SelectBackgroundSkinId(), PlayerDataManager::DefaultBackgroundSkinId);
         EXPECT_EQ(player.SelectPrizeSkinId(), PlayerDataManager::DefaultPrizeSkinId);
-        EXPECT_EQ(log_.Count(LogLevel::Error, "the starting skin"), 3);
+        EXPECT_EQ(log_.Count(LogLevel::Error, "the starting skin"), c.errors);
     }
 }
 
@@ -171,4 +172,19 @@ TEST_F(PlayerRecordRepairTest, ASoundRecordIsLoadedAsItIs) {
     EXPECT_EQ(log_.Count(LogLevel::Error), 0);
     EXPECT_EQ(log_.Count(LogLevel::Warning, "PlayerDataSaved:"), 0);
     EXPECT_EQ(KeptAside(), "");
+}
+
+// Stored lists of 2 x 200 000 ids took the start quadratic time; they are cut
+// to the catalogue's ids at the door, in one pass, and the start is immediate.
+TEST_F(PlayerRecordRepairTest, HugeSkinListsAreCutToTheCatalogueInLinearWork) {
+    std::string owned = "1,2,1001,2001", fresh = "7";
+    for (int i = 0; i < 200000; ++i) {
+        owned += "," + std::to_string(100000 + i);
+        fresh += "," + std::to_string(i % 2 ? 8 : 300000 + i);
+    }
+    auto& player = StartWith(WithValue(WithValue(kPlayedRecord, "acquiredSkinIds", "[" + owned + "]"), "newSkinIds",
+                                       "[" + fresh + "]"));
+    EXPECT_EQ(player.AcquiredSkinIds(), (std::vector<int>{1, 2, 1001, 2001}));
+    EXPECT_EQ(player.NewSkinIds(), (std::vector<int>{7, 8}));
+    EXPECT_EQ(log_.Count(LogLevel::Error, "were dropped"), 2);
 }

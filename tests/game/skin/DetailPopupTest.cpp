@@ -70,6 +70,19 @@ TEST_F(DetailPopupTest, TheConditionDecidesTheProgressShownAndTheButtonOffered) 
     }
 }
 
+// Exactly the price is enough: the skin is bought and the balance is 0.
+TEST_F(DetailPopupTest, APurchaseWithExactlyThePriceLeavesNoCoinsAndTheSkin) {
+    StoreRecord({{"coin", 100}});
+    EnterSkinScene();
+    TapCell(PaymentRing4);
+    EXPECT_EQ(RateText(), "100 / 100");
+    EXPECT_TRUE(IsUsable(*Popup().coinPurchaseButton.Get()));
+    TapPurchase("coinPurchaseButton");
+    EXPECT_EQ(Player().Coin(), 0);
+    EXPECT_EQ(Player().NewSkinIds(), (std::vector<int>{4}));
+    EXPECT_NE(Engine::Prefs::GetString(PlayerDataManager::PlayerDataKey).find("\"coin\":0,"), std::string::npos);
+}
+
 TEST_F(DetailPopupTest, ACoinSkinTooDearIsCoveredAndWithEnoughCoinsOneClickUnlocksIt) {
     StoreRecord({{"coin", 50}});
     EnterSkinScene();
