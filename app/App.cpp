@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "app/StateDump.h"
+#include "app/StopSignal.h"
 #include "app/autoplay/AutoPlayer.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
@@ -17,6 +18,7 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Screen.h"
+#include "game/data/model/PlayerDataManager.h"
 #include "game/scenes/GameScenes.h"
 #include "game/shell/EmptySceneManager.h"
 #include "game/shell/GameSettings.h"
@@ -50,6 +52,10 @@ int App::Start(const std::string& executable) {
     ApplyDeviceOptions();
 
     const auto dataDir = options_.dataDir.empty() ? DefaultDataDirectory() : options_.dataDir;
+    if (std::string busy; !dataLock_.Take(dataDir, busy)) {
+        std::fprintf(stderr, "ringtoss: %s\n", busy.c_str());
+        return 4;
+    }
     Engine::Device::SetDataDirectory(dataDir);
     Engine::HostOptions host{options_.headless, dataDir};
     if (options_.size) std::tie(host.windowWidth, host.windowHeight) = *options_.size;
@@ -179,11 +185,17 @@ void App::PaceFrame() {
 }
 
 bool App::IsDone() const {
-    if (runtime_->QuitRequested()) return true;
+    if (runtime_->QuitRequested() || StopSignal::Received()) return true;
     return options_.frames && runtime_->Timing().frameCount >= *options_.frames;
 }
 
 int App::Finish() {
+    // Stopped from outside: what the record holds goes to the disk (a save
+    // that failed earlier gets its retry), and the exit code says why it ended.
+    if (const int signal = StopSignal::Received()) {
+        PlayerDataManager::Instance().Save();
+        exitCode_ = 128 + signal;
+    }
     if (!options_.stateFile.empty() && !WriteState(*runtime_, options_.stateFile) && exitCode_ == 0) exitCode_ = 1;
     return exitCode_;
 }

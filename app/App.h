@@ -5,6 +5,7 @@
 
 #include "app/Options.h"
 #include "engine/input/InputScript.h"
+#include "engine/storage/DataFolderLock.h"
 #include "sdk/ads/HouseAdSdk.h"
 
 namespace Engine {
@@ -26,7 +27,8 @@ public:
     App(const App&) = delete;
     App& operator=(const App&) = delete;
 
-    // 0 when ready to run; else the exit code (1: no assets).
+    // 0 when ready to run; else the exit code (1: no assets, 2: a bad script,
+    // 4: another game is running on the data folder).
     int Start(const std::string& executable);
     void Frame();
     bool IsDone() const;
@@ -43,6 +45,7 @@ private:
     void StartGame(const std::filesystem::path& assets, const std::string& executable);
 
     Options options_;
+    Engine::DataFolderLock dataLock_;  // taken before the store opens, held for the whole run
     std::unique_ptr<Engine::EngineHost> host_;
     Engine::Runtime* runtime_ = nullptr;
     std::optional<Engine::InputScript> script_;

@@ -1,6 +1,7 @@
 #include "app/Options.h"
 
 #include <charconv>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <sstream>
@@ -36,6 +37,19 @@ bool ParseFloats(const std::string& text, char separator, std::vector<float>& ou
 }
 
 using Handler = std::function<std::string(Options&, const std::string&)>;  // empty string: fine
+
+// A path option that names nothing, or a folder where a file belongs (or a
+// file where a folder belongs), is refused: an empty --data-dir would
+// otherwise fall back to the player's own save.
+std::string CheckPath(const std::string& option, const std::string& value, bool isFolder) {
+    if (value.empty()) return option + " needs a path, not an empty one";
+    std::error_code ec;
+    const auto status = std::filesystem::status(value, ec);
+    if (!std::filesystem::exists(status)) return std::string();
+    if (isFolder && !std::filesystem::is_directory(status)) return option + " " + value + " is not a folder";
+    if (!isFolder && std::filesystem::is_directory(status)) return option + " " + value + " is a folder, not a file";
+    return std::string();
+}
 
 struct OptionSpec {
     std::string name;
@@ -81,9 +95,15 @@ std::vector<OptionSpec> Specs() {
              return std::string();
          }},
         {"--data-dir", "DIR", "where the save lives (default: the user's data directory)",
-         [](Options& o, const std::string& v) { o.dataDir = v; return std::string(); }},
+         [](Options& o, const std::string& v) {
+             o.dataDir = v;
+             return CheckPath("--data-dir", v, true);
+         }},
         {"--assets", "DIR", "the asset folder (default: beside the executable)",
-         [](Options& o, const std::string& v) { o.assetsDir = v; return std::string(); }},
+         [](Options& o, const std::string& v) {
+             o.assetsDir = v;
+             return CheckPath("--assets", v, true);
+         }},
         {"--size", "WxH", "screen size in pixels (window: 540x960, headless: 1080x1920)",
          [](Options& o, const std::string& v) {
              const auto x = v.find('x');
@@ -109,7 +129,10 @@ std::vector<OptionSpec> Specs() {
              return std::string();
          }},
         {"--input", "FILE", "scripted pointer input (see README)",
-         [](Options& o, const std::string& v) { o.inputFile = v; return std::string(); }},
+         [](Options& o, const std::string& v) {
+             o.inputFile = v;
+             return CheckPath("--input", v, false);
+         }},
         {"--scene", "NAME", "once boot is done, go to this scene instead of the router's choice",
          [](Options& o, const std::string& v) { o.scene = v; return std::string(); }},
         {"--screenshot", "N:FILE", "save frame N as a PNG (repeatable)",
@@ -119,10 +142,13 @@ std::vector<OptionSpec> Specs() {
              if (colon == std::string::npos || !ParseInteger(v.substr(0, colon), n) || n < 0 || colon + 1 == v.size())
                  return std::string("--screenshot needs N:FILE");
              o.screenshots.emplace_back(n, v.substr(colon + 1));
-             return std::string();
+             return CheckPath("--screenshot", v.substr(colon + 1), false);
          }},
         {"--state", "FILE", "when the run ends, write its state as JSON",
-         [](Options& o, const std::string& v) { o.stateFile = v; return std::string(); }},
+         [](Options& o, const std::string& v) {
+             o.stateFile = v;
+             return CheckPath("--state", v, false);
+         }},
         {"--draw-list", "N:DIR", "record frame N (or the first after it that shows a picture) as a draw list in DIR, then quit (benchmarks)",
          [](Options& o, const std::string& v) {
              const auto colon = v.find(':');
@@ -130,7 +156,7 @@ std::vector<OptionSpec> Specs() {
              if (colon == std::string::npos || !ParseInteger(v.substr(0, colon), n) || n < 0 || colon + 1 == v.size())
                  return std::string("--draw-list needs N:DIR");
              o.drawList = {{n, v.substr(colon + 1)}};
-             return std::string();
+             return CheckPath("--draw-list", v.substr(colon + 1), true);
          }},
         {"--fullscreen", "", "start in fullscreen (F11 toggles)",
          [](Options& o, const std::string&) { o.fullscreen = true; return std::string(); }},
@@ -188,7 +214,7 @@ std::string HelpText() {
         else left += "\n" + std::string(25, ' ');
         text += left + spec.help + "\n";
     }
-    text += "\nExit codes: 0 done, 1 start-up failure (no assets), 2 bad options, 3 a script wait timed out.\n";
+    text += "\nExit codes: 0 done, 1 start-up failure (no assets), 2 bad options, 3 a script wait timed out, 4 another game is running on the data folder, 130 / 143 stopped by SIGINT / SIGTERM (the record saved and the state file written first).\n";
     return text;
 }
 

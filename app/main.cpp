@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/App.h"
+#include "app/StopSignal.h"
 
 int main(int argc, char** argv) {
     Options options;
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
         case ParseOutcome::BadOptions: std::fprintf(stderr, "ringtoss: %s\n", message.c_str()); return 2;
         case ParseOutcome::Run: break;
     }
+    StopSignal::Install();
     App app(std::move(options));
     if (int failed = app.Start(argv[0])) return failed;
     while (!app.IsDone()) app.Frame();

@@ -107,10 +107,10 @@ SDL_Surface* ReadRgba(const std::string& path, const std::filesystem::path& file
     return rgba;
 }
 
-// The size a PNG file declares in its header, without decoding it.
-std::optional<std::pair<int, int>> PngSize(const std::filesystem::path& file) {
+// The size a PNG file declares in its header, without decoding it; none when
+// the file does not start as a PNG.
+std::optional<std::pair<std::uint32_t, std::uint32_t>> PngSize(const std::filesystem::path& file) {
     static constexpr unsigned char kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    static constexpr int kLargest = 16384;
     unsigned char header[24];
     std::ifstream in(file, std::ios::binary);
     if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return std::nullopt;
@@ -120,9 +120,7 @@ std::optional<std::pair<int, int>> PngSize(const std::filesystem::path& file) {
         return (std::uint32_t{header[at]} << 24) | (std::uint32_t{header[at + 1]} << 16) |
                (std::uint32_t{header[at + 2]} << 8) | header[at + 3];
     };
-    const std::uint32_t width = word(16), height = word(20);
-    if (width < 1 || height < 1 || width > kLargest || height > kLargest) return std::nullopt;
-    return std::pair{static_cast<int>(width), static_cast<int>(height)};
+    return std::pair{word(16), word(20)};
 }
 
 // A number of a sprite's metadata within [lowest, highest]; none (logged) otherwise.
@@ -151,8 +149,10 @@ void ApplySpriteMeta(const std::string& path, const nlohmann::json& meta, Sprite
 }
 }  // namespace
 
-// A PNG is decoded when it is first drawn; anything else (or a PNG whose
-// header is unreadable) is decoded now, so a broken file is reported now.
+// A PNG is decoded when it is first drawn, and only if its header declares a
+// size the game can hold: decoding a header that claims 60000 x 60000 pixels
+// would take gigabytes. A file that does not start as a PNG is refused now,
+// so a broken file is reported now and nothing unchecked is decoded.
 std::shared_ptr<Texture> Assets::LoadTexture(const std::string& path) {
     return Cached<Texture>(path, [&]() -> std::shared_ptr<Texture> {
         const auto file = Resolve(path, {".png"});
@@ -160,15 +160,20 @@ std::shared_ptr<Texture> Assets::LoadTexture(const std::string& path) {
             Log::Error("Asset \"" + path + "\" not found: no " + path + ".png under " + gRoot.string());
             return nullptr;
         }
+        const auto size = PngSize(file);
+        if (!size) {
+            Log::Error("Asset \"" + path + "\" cannot be read: " + file.string() + " is not a PNG");
+            return nullptr;
+        }
+        const auto [width, height] = *size;
+        if (width < 1 || height < 1 || width > MaxPictureSide || height > MaxPictureSide) {
+            Log::Error("Asset \"" + path + "\" is refused: its header declares " + std::to_string(width) + " x " +
+                       std::to_string(height) + " pixels, beyond " + std::to_string(MaxPictureSide) + " a side");
+            return nullptr;
+        }
         const Texture::Files files{file, DetailFile(path, 1), DetailFile(path, 2)};
         auto read = [path](const std::filesystem::path& from) { return ReadRgba(path, from); };
-        if (const auto size = PngSize(file))
-            return std::make_shared<Texture>(size->first, size->second, path, files, read);
-        SDL_Surface* rgba = read(file);
-        if (!rgba) return nullptr;
-        auto texture = std::make_shared<Texture>(rgba->w, rgba->h, path, files, read);
-        SDL_FreeSurface(rgba);
-        return texture;
+        return std::make_shared<Texture>(static_cast<int>(width), static_cast<int>(height), path, files, read);
     });
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -21,6 +22,9 @@ class Texture;
 // is returned.
 class Assets {
 public:
+    // The longest side of a picture the game reads (its largest art is 1440 x 2400).
+    static constexpr std::uint32_t MaxPictureSide = 4096;
+
     static void SetRoot(std::filesystem::path root);
     static const std::filesystem::path& Root();
     // Finds the asset root: beside the executable, in the install prefix, or none.

@@ -1,6 +1,7 @@
 #include "engine/input/InputScript.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -8,11 +9,15 @@
 
 namespace Engine {
 namespace {
+// A finite number of a sane size: "nan", "inf" and 1e30 are no position or count.
 bool ParseNumber(const std::string& token, float& out) {
     try {
         size_t used = 0;
-        out = std::stof(token, &used);
-        return used == token.size();
+        const float value = std::stof(token, &used);
+        if (used != token.size() || !std::isfinite(value) || std::fabs(value) > InputScript::kMaxCoordinate)
+            return false;
+        out = value;
+        return true;
     } catch (...) {
         return false;
     }
@@ -27,15 +32,31 @@ bool ParseFrame(const std::string& token, bool& relative, std::int64_t& frame) {
 }
 }  // namespace
 
+// Read with a cap, so that a device or a huge file fails at once instead of
+// filling memory; a folder is refused rather than read as no input.
 std::optional<InputScript> InputScript::Load(const std::filesystem::path& file, std::string& error) {
-    std::ifstream in(file);
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) {
+        error = "the input script " + file.string() + " is a folder";
+        return std::nullopt;
+    }
+    std::ifstream in(file, std::ios::binary);
     if (!in) {
         error = "cannot read the input script " + file.string();
         return std::nullopt;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), error);
+    std::string text(static_cast<std::size_t>(kMaxScriptBytes) + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (text.size() > static_cast<std::size_t>(kMaxScriptBytes)) {
+        error = "the input script " + file.string() + " is larger than " + std::to_string(kMaxScriptBytes) + " bytes";
+        return std::nullopt;
+    }
+    if (in.bad()) {
+        error = "cannot read the input script " + file.string();
+        return std::nullopt;
+    }
+    return Parse(text, error);
 }
 
 std::optional<InputScript> InputScript::Parse(const std::string& text, std::string& error) {
@@ -79,8 +100,11 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
         } else if (command == "swipe") {
             line.kind = Kind::Swipe;
             float frames = 0;
-            if (!numbers({&line.x0, &line.y0, &line.x1, &line.y1, &frames}) || frames < 1 || frames > 100000)
-                return fail("swipe needs X0 Y0 X1 Y1 F with F >= 1");
+            const bool isCount = numbers({&line.x0, &line.y0, &line.x1, &line.y1, &frames}) && frames >= 1 &&
+                                 frames <= kMaxSwipeFrames && frames == std::floor(frames);
+            if (!isCount)
+                return fail("swipe needs X0 Y0 X1 Y1 F with F a whole number of frames from 1 to " +
+                            std::to_string(kMaxSwipeFrames));
             line.frames = static_cast<int>(frames);
         } else if (command == "tap" || command == "wait" || command == "wait-scene") {
             line.kind = command == "tap" ? Kind::Tap : command == "wait" ? Kind::Wait : Kind::WaitScene;
@@ -98,15 +122,8 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
 }
 
 void InputScript::Apply(InputState& input, std::int64_t frame) {
-    // Parts of swipes and taps that fall due this frame, in order.
-    std::stable_sort(pending_.begin(), pending_.end(), [](const Pending& a, const Pending& b) { return a.frame < b.frame; });
-    while (!pending_.empty() && pending_.front().frame <= frame) {
-        const Pending p = pending_.front();
-        pending_.erase(pending_.begin());
-        if (p.kind == Kind::Press) input.PointerDown(kScriptPointerId, p.at);
-        if (p.kind == Kind::Move) input.PointerMove(kScriptPointerId, p.at);
-        if (p.kind == Kind::Release) input.PointerUp(kScriptPointerId, p.at);
-    }
+    ApplySwipes(input, frame);
+    ApplyPending(input, frame);
     while (next_ < lines_.size()) {
         const Line& line = lines_[next_];
         const std::int64_t due = line.relative ? lastEffectFrame_ + line.frame : line.frame;
@@ -118,6 +135,30 @@ void InputScript::Apply(InputState& input, std::int64_t frame) {
     }
 }
 
+// The step of every swipe under way: a move each frame, and at its last frame
+// the end point and the release.
+void InputScript::ApplySwipes(InputState& input, std::int64_t frame) {
+    for (const ActiveSwipe& swipe : swipes_) {
+        const std::int64_t step = frame - swipe.start;
+        if (step <= 0) continue;
+        if (step < swipe.frames) {
+            input.PointerMove(kScriptPointerId,
+                              Lerp(swipe.from, swipe.to, static_cast<float>(step) / static_cast<float>(swipe.frames)));
+            continue;
+        }
+        input.PointerMove(kScriptPointerId, swipe.to);
+        input.PointerUp(kScriptPointerId, swipe.to);
+    }
+    std::erase_if(swipes_, [frame](const ActiveSwipe& swipe) { return frame - swipe.start >= swipe.frames; });
+}
+
+// The releases of taps that fall due this frame, in the order they were made.
+void InputScript::ApplyPending(InputState& input, std::int64_t frame) {
+    for (const Pending& p : pending_)
+        if (p.frame <= frame) input.PointerUp(kScriptPointerId, p.at);
+    std::erase_if(pending_, [frame](const Pending& p) { return p.frame <= frame; });
+}
+
 bool InputScript::RunLine(const Line& line, InputState& input, std::int64_t frame) {
     switch (line.kind) {
         case Kind::Press: input.PointerDown(kScriptPointerId, {line.x0, line.y0}); return true;
@@ -126,10 +167,7 @@ bool InputScript::RunLine(const Line& line, InputState& input, std::int64_t fram
         case Kind::Swipe: {
             const Vector2 from{line.x0, line.y0}, to{line.x1, line.y1};
             input.PointerDown(kScriptPointerId, from);
-            for (int i = 1; i < line.frames; ++i)
-                Schedule(frame + i, Kind::Move, Lerp(from, to, static_cast<float>(i) / static_cast<float>(line.frames)));
-            Schedule(frame + line.frames, Kind::Move, to);
-            Schedule(frame + line.frames, Kind::Release, to);
+            swipes_.push_back({from, to, frame, line.frames});
             return true;
         }
         case Kind::Tap: {
@@ -140,7 +178,7 @@ bool InputScript::RunLine(const Line& line, InputState& input, std::int64_t fram
                 return true;
             }
             input.PointerDown(kScriptPointerId, *target);
-            Schedule(frame + 1, Kind::Release, *target);
+            pending_.push_back({frame + 1, *target});
             return true;
         }
         case Kind::Wait:

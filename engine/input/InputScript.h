@@ -18,6 +18,10 @@ namespace Engine {
 class InputScript {
 public:
     static constexpr int kWaitLimitFrames = 1200;
+    // Limits at the door: a script is text a person or a test writes.
+    static constexpr std::int64_t kMaxScriptBytes = 4 * 1024 * 1024;
+    static constexpr int kMaxSwipeFrames = 100000;
+    static constexpr float kMaxCoordinate = 1000000.f;  // pixels, either way from the origin
     static constexpr std::int64_t kScriptPointerId = -2;
 
     struct Hooks {
@@ -35,7 +39,7 @@ public:
     void SetHooks(Hooks hooks) { hooks_ = std::move(hooks); }
     // Called at the start of every frame with its number.
     void Apply(InputState& input, std::int64_t frame);
-    bool IsFinished() const { return next_ >= lines_.size() && pending_.empty(); }
+    bool IsFinished() const { return next_ >= lines_.size() && pending_.empty() && swipes_.empty(); }
 
 private:
     enum class Kind { Press, Move, Release, Swipe, Tap, Wait, WaitScene, Quit };
@@ -48,20 +52,28 @@ private:
         std::string name;
         int lineNumber = 0;
     };
-    struct Pending {
+    struct Pending {  // the release of a tap
         std::int64_t frame;
-        Kind kind;  // Press, Move or Release
         Vector2 at;
+    };
+    // A swipe under way: its moves are worked out frame by frame, so a long
+    // swipe costs nothing until its frames come.
+    struct ActiveSwipe {
+        Vector2 from, to;
+        std::int64_t start = 0;
+        int frames = 1;
     };
 
     bool RunLine(const Line& line, InputState& input, std::int64_t frame);
-    void Schedule(std::int64_t frame, Kind kind, Vector2 at) { pending_.push_back({frame, kind, at}); }
+    void ApplyPending(InputState& input, std::int64_t frame);
+    void ApplySwipes(InputState& input, std::int64_t frame);
 
     std::vector<Line> lines_;
     std::size_t next_ = 0;
     std::int64_t lastEffectFrame_ = 0;
     std::int64_t waitingSince_ = -1;
     std::vector<Pending> pending_;
+    std::vector<ActiveSwipe> swipes_;
     Hooks hooks_;
 };
 

@@ -7,6 +7,8 @@
 #include <ctime>
 #include <system_error>
 
+#include <unistd.h>
+
 #include "engine/core/Log.h"
 
 namespace Engine {
@@ -66,15 +68,19 @@ PrefStore::PrefStore(std::filesystem::path directory)
     }
 }
 
-PrefStore::~PrefStore() {
+PrefStore::~PrefStore() { CloseConnection(); }
+
+void PrefStore::CloseConnection() {
     if (db_) sqlite3_close(db_);
+    db_ = nullptr;
+    if (copyDirectory_.empty()) return;
+    std::error_code ignored;
+    std::filesystem::remove_all(copyDirectory_, ignored);
+    copyDirectory_.clear();
 }
 
 bool PrefStore::Open() {
-    if (db_) {
-        sqlite3_close(db_);
-        db_ = nullptr;
-    }
+    CloseConnection();
     isReadOnly_ = false;
     if (sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
         return false;
@@ -106,19 +112,50 @@ PrefStore::OpenResult PrefStore::OpenAndCheck() {
 // replay (a failed open may leave an empty one), the main file alone holds
 // every commit.
 void PrefStore::OpenForReading() {
-    if (db_) {
-        sqlite3_close(db_);
-        db_ = nullptr;
-    }
+    CloseConnection();
     isReadOnly_ = true;
     std::error_code ec;
     const auto logSize = std::filesystem::file_size(file_.string() + "-wal", ec);
     const bool hasLog = !ec && logSize > 0;
     const std::string uri = FileUri(file_) + (hasLog ? "?mode=ro" : "?mode=ro&immutable=1");
-    if (sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) != SQLITE_OK) {
-        sqlite3_close(db_);
-        db_ = nullptr;
+    if (sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK && CanRead())
+        return;
+    // A log left without its shared-memory file (a kill between the two)
+    // cannot be read where we may not make that file: read a private copy.
+    const std::string reason = db_ ? sqlite3_errmsg(db_) : "cannot open";
+    if (hasLog && OpenCopyForReading(reason)) return;
+    CloseConnection();
+    isUnreadable_ = std::filesystem::exists(file_, ec);
+    if (isUnreadable_)
+        Log::Error("Preference store " + file_.string() + " cannot be read as it is (" + reason +
+                   "); this run will not write over it, so nothing saved in it is lost");
+}
+
+bool PrefStore::CanRead() {
+    Statement probe(db_, "SELECT count(*) FROM sqlite_master");
+    return probe.stmt && sqlite3_step(probe.stmt) == SQLITE_ROW;
+}
+
+// The store and its log copied to a folder of our own, where SQLite may make
+// what it needs and replay the log; the original files are not touched.
+bool PrefStore::OpenCopyForReading(const std::string& reason) {
+    CloseConnection();
+    static int copies = 0;
+    std::error_code ec;
+    const auto copy = std::filesystem::temp_directory_path(ec) /
+                      ("ringtoss-store-copy-" + std::to_string(::getpid()) + "-" + std::to_string(++copies));
+    copyDirectory_ = copy;
+    bool copied = !ec && std::filesystem::create_directories(copy, ec);
+    for (const char* suffix : {"", "-wal"})
+        copied = copied && std::filesystem::copy_file(file_.string() + suffix, copy.string() + "/" + kFileName + suffix, ec);
+    const std::string copyFile = (copy / kFileName).string();
+    if (copied && sqlite3_open_v2(copyFile.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK && CanRead()) {
+        Log::Error("Preference store " + file_.string() + " cannot be read in place (" + reason +
+                   "); read from a copy of it, and saves go to it once it can be written");
+        return true;
     }
+    CloseConnection();
+    return false;
 }
 
 PrefStore::OpenResult PrefStore::Classify(int code) {
@@ -172,6 +209,7 @@ std::optional<std::string> PrefStore::Read(const std::string& key) {
 }
 
 bool PrefStore::Write(const std::string& key, const std::optional<std::string>& value) {
+    if (isUnreadable_) return false;
     if (!ready_) ready_ = OpenAndCheck() == OpenResult::Ok;
     if (!ready_) return false;
     Statement write(db_, value ? "INSERT INTO prefs(key, value) VALUES(?1, ?2) "

@@ -42,6 +42,9 @@ private:
     bool Open();
     OpenResult OpenAndCheck();
     void OpenForReading();
+    bool CanRead();
+    bool OpenCopyForReading(const std::string& reason);
+    void CloseConnection();
     static OpenResult Classify(int code);
     void MoveAsideAndRecreate(const std::string& reason);
     bool Exec(const char* sql);
@@ -55,6 +58,10 @@ private:
     sqlite3* db_ = nullptr;
     bool ready_ = false;  // open for writing with the table in place
     bool isReadOnly_ = false;  // db_ is the reading connection of a store we may not write
+    // A store that could not be read as it is: this run never writes over it,
+    // as what it loaded may not be what the store holds.
+    bool isUnreadable_ = false;
+    std::filesystem::path copyDirectory_;  // a private copy read in its place, removed on close
     // Writes that failed: they win over the file until a write succeeds.
     std::map<std::string, std::optional<std::string>> pending_;
 };

@@ -50,6 +50,15 @@ public:
         Read(*found, out);
     }
 
+    // One item of the list under `key`, read on its own: an error names it as key[index].
+    template <class T>
+    void ReadItem(const nlohmann::json& item, std::string_view key, std::size_t index, T& out) {
+        if (!Ok()) return;
+        Scope field(*this, key);
+        Scope at(*this, index);
+        Read(item, out);
+    }
+
     void Read(const nlohmann::json& value, int& out);
     void Read(const nlohmann::json& value, float& out);
     void Read(const nlohmann::json& value, bool& out);

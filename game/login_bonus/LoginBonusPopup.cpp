@@ -52,7 +52,9 @@ bool LoginBonusPopup::IsOpen() const {
 void LoginBonusPopup::Open() { UpdateLoginTime(); }
 
 void LoginBonusPopup::UpdateLoginTime() {
-    if (!PlayerDataManager::Instance().IsAcquirebleLoginBonus()) return;
+    PlayerDataManager& player = PlayerDataManager::Instance();
+    player.HoldClockSetBack();
+    if (!player.IsAcquirebleLoginBonus()) return;
     canvasGroup->SetBlocksRaycasts(true);
     canvasGroup->SetInteractable(true);
     fadeIn.Kill();

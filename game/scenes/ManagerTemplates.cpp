@@ -14,6 +14,7 @@
 #include "game/shell/AudioManager.h"
 #include "game/shell/BackgroundManager.h"
 #include "game/shell/CommonDisplay.h"
+#include "game/shell/SaveFailureNotice.h"
 #include "game/shell/SceneManager.h"
 
 namespace ManagerTemplates {
@@ -60,6 +61,11 @@ Engine::Template CoinDisplay() {
                 auto& score = count.AddComponent<Score>();
                 score.textMesh = &label;
                 display.coin = &score;
+
+                Engine::SceneObject& notice = UiKit::AddRect(safeArea, "SaveFailureNotice", UiKit::Anchors::TopCentre, {0, -170}, {1040, 70});
+                auto& noticeLabel = UiKit::AddLabel(notice, "", 34);
+                noticeLabel.SetOutline(4, UiKit::InkColor);
+                notice.AddComponent<SaveFailureNotice>().noticeLabel = &noticeLabel;
             }};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -27,12 +28,12 @@ public:
         return shuffled;
     }
 
-    // One element picked at random. The list must not be empty: `at` stops an
-    // empty one rather than reading past it.
+    // One element picked at random; none from an empty list.
     template <class T>
-    static const T& Random(const std::vector<T>& list) {
+    static std::optional<T> Random(const std::vector<T>& list) {
+        if (list.empty()) return std::nullopt;
         auto index = static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(list.size())));
-        return list.at(index);
+        return list[index];
     }
 };
 

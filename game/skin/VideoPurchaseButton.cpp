@@ -1,5 +1,7 @@
 #include "game/skin/VideoPurchaseButton.h"
 
+#include <memory>
+
 #include "engine/core/Ref.h"
 #include "game/data/model/PlayerDataManager.h"
 #include "game/services/AdManager.h"
@@ -17,16 +19,22 @@ void VideoPurchaseButton::ChangeValidity() {
 
 // The video ends frames later, when this button may be gone with its scene:
 // the count is kept whatever happens, and only a button still there is told.
-// The reward amount is not read: a video closed early still counts.
+// The reward amount is not read: a video closed early still counts. But when
+// no video could be shown the ad service answers before the request returns
+// (the loaded flag stays set after a video until the next one has loaded):
+// nobody watched anything then, so nothing counts.
 void VideoPurchaseButton::Purchase() {
     AdManager* ads = AdManager::Instance();
     if (!ads) return;
-    ads->ShowRewardedInterstitial(
-        [self = Engine::Ref<VideoPurchaseButton>(this), skinId = SkinId(), necessaryNum = NecessaryNum()](int) {
-            const bool isUnlocked = CountWatchedVideo(skinId, necessaryNum);
-            VideoPurchaseButton* button = self.Get();
-            if (button && button->OnClickPurchase) button->OnClickPurchase(isUnlocked);
-        });
+    auto isRequesting = std::make_shared<bool>(true);
+    ads->ShowRewardedInterstitial([self = Engine::Ref<VideoPurchaseButton>(this), skinId = SkinId(),
+                                   necessaryNum = NecessaryNum(), isRequesting](int) {
+        if (*isRequesting) return;
+        const bool isUnlocked = CountWatchedVideo(skinId, necessaryNum);
+        VideoPurchaseButton* button = self.Get();
+        if (button && button->OnClickPurchase) button->OnClickPurchase(isUnlocked);
+    });
+    *isRequesting = false;
 }
 
 bool VideoPurchaseButton::CountWatchedVideo(int skinId, int necessaryNum) {

@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/Log.h"
 #include "engine/platform/Clock.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/TransformTweens.h"
@@ -39,7 +38,9 @@ void PresentButton::Awake() {
 
 void PresentButton::Start() {
     LoadReceiptSound();
-    if (PlayerDataManager::Instance().IsReceivablePresent())
+    PlayerDataManager& player = PlayerDataManager::Instance();
+    player.HoldClockSetBack();
+    if (player.IsReceivablePresent())
         Activate();
     else
         Refresh();
@@ -63,16 +64,11 @@ void PresentButton::Refresh() {
         Activate();
         return;
     }
+    // A time later than now was held to now when the scene started (and a
+    // receipt stores now), so the countdown is never longer than the interval.
     const Engine::LocalDateTime now = Engine::Clock::Now();
-    std::int64_t receivedAt = received->ToSeconds();
-    // A clock set back would otherwise promise the next present days or years away.
-    if (receivedAt > now.ToSeconds()) {
-        Engine::Log::Error("The last present time " + stored +
-                           " is later than now; the clock was set back, so the next present waits from now");
-        receivedAt = now.ToSeconds();
-    }
-    const Engine::LocalDateTime target =
-        Engine::LocalDateTime::FromSeconds(receivedAt + PlayerDataManager::PresentIntervalHours * SecondsPerHour);
+    const Engine::LocalDateTime target = Engine::LocalDateTime::FromSeconds(
+        received->ToSeconds() + PlayerDataManager::PresentIntervalHours * SecondsPerHour);
     timer->BeginCountdown(now, target, [this] { Activate(); });
 }
 

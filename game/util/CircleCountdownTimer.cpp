@@ -23,7 +23,7 @@ void CircleCountdownTimer::BeginCountdown(Callback onTimeout) {
     ShowLocalTime();
     OnTimeoutEvent = std::move(onTimeout);
     Show();
-    Begin(static_cast<float>(setInterval), static_cast<float>(setCount), [this] { OnUpdate(); },
+    Begin(setInterval, setCount, [this] { OnUpdate(); },
           [this] { OnInterval(); }, [this] { OnTimeout(); });
 }
 

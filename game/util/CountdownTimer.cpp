@@ -32,11 +32,11 @@ void CountdownTimer::BeginCountdown(const Engine::LocalDateTime& baseTime, const
 }
 
 void CountdownTimer::BeginCountdown(std::chrono::duration<double> remaining, Callback onTimeout) {
-    const auto seconds = static_cast<float>(remaining.count());
+    const double seconds = remaining.count();
     SetTimeSpan(std::chrono::seconds(static_cast<long long>(seconds)));
     OnTimeoutEvent = std::move(onTimeout);
     Show();
-    Begin(static_cast<float>(IntervalSeconds), seconds, nullptr, [this] { OnInterval(); }, [this] { OnTimeout(); });
+    Begin(IntervalSeconds, seconds, nullptr, [this] { OnInterval(); }, [this] { OnTimeout(); });
 }
 
 void CountdownTimer::Stop() {

@@ -9,7 +9,7 @@ namespace {
 
 // A span of no length is already over: its progress is complete rather than
 // the infinity or NaN a division would give.
-float Ratio(float count, float span) { return span > 0 ? count / span : 1.f; }
+float Ratio(double count, double span) { return span > 0 ? static_cast<float>(count / span) : 1.f; }
 
 // Runs a copy, so a callback that begins the timer again (and so replaces the
 // stored callback) never destroys the function it is running in.
@@ -19,7 +19,7 @@ void InvokeIfSet(const Timer::Callback& callback) {
 
 }  // namespace
 
-void Timer::Begin(float interval, float endTime, Callback onUpdateEvent, Callback intervalEvent,
+void Timer::Begin(double interval, double endTime, Callback onUpdateEvent, Callback intervalEvent,
                   Callback timeOverEvent) {
     if (isBegining) return;
     this->endTime = endTime;
@@ -45,9 +45,10 @@ void Timer::Update() {
 }
 
 // The end comes at exactly the summed end time; an interval that completes in
-// the same frame is not reported. An interval's overshoot is dropped, so the
-// interval callbacks drift slightly later than whole multiples of the interval.
-void Timer::Count(float deltaTime) {
+// the same frame is not reported. An interval keeps its overshoot, so the
+// interval callbacks fall on whole multiples of the interval (within a frame)
+// however long the timer runs, and a countdown's label stays right.
+void Timer::Count(double deltaTime) {
     timeoverCount += deltaTime;
     intervalCount += deltaTime;
     timeoutProgressPercent = Ratio(timeoverCount, endTime);
@@ -59,7 +60,7 @@ void Timer::Count(float deltaTime) {
         InvokeIfSet(TimeoverEvent);
     } else if (intervalCount >= interval) {
         InvokeIfSet(IntervalEvent);
-        intervalCount = 0;
+        intervalCount -= interval;
     }
 }
 

@@ -15,15 +15,17 @@ public:
     // Ratios, 1.0 at the end; the interval one may pass 1 in the frame an interval completes.
     float TimeoutProgressPercent() const { return timeoutProgressPercent; }
     float IntervalProgressPercent() const { return intervalProgressPercent; }
-    float TimeoverCount() const { return timeoverCount; }
-    float IntervalCount() const { return intervalCount; }
-    float EndTime() const { return endTime; }
-    float Interval() const { return interval; }
+    // Seconds, kept in double precision: a count of hours in float steps of
+    // a frame would drift by minutes.
+    double TimeoverCount() const { return timeoverCount; }
+    double IntervalCount() const { return intervalCount; }
+    double EndTime() const { return endTime; }
+    double Interval() const { return interval; }
     bool IsBegining() const { return isBegining; }
 
     // Ignored entirely while counting. The counts are not reset, so a paused
     // timer continues from where it stood.
-    void Begin(float interval, float endTime, Callback onUpdateEvent, Callback intervalEvent, Callback timeOverEvent);
+    void Begin(double interval, double endTime, Callback onUpdateEvent, Callback intervalEvent, Callback timeOverEvent);
     // Stops counting and keeps the counts.
     void Pause();
     // Stops counting and resets the counts; never calls the time-over callback.
@@ -33,14 +35,14 @@ protected:
     void Update() override;
 
 private:
-    void Count(float deltaTime);
+    void Count(double deltaTime);
 
     float timeoutProgressPercent = 0;
     float intervalProgressPercent = 0;
-    float timeoverCount = 0;
-    float intervalCount = 0;
-    float endTime = 0;
-    float interval = 0;
+    double timeoverCount = 0;
+    double intervalCount = 0;
+    double endTime = 0;
+    double interval = 0;
     bool isBegining = false;
     Callback OnUpdateEvent;
     Callback IntervalEvent;

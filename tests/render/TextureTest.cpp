@@ -159,6 +159,28 @@ TEST_F(TextureTest, ABrokenPictureIsReportedOnceAndDrawsNothing) {
              png.put(static_cast<char>(150));  // width 200 -> 150, so the header's CRC no longer matches
          },
          true},
+        // A sound header (its CRC right) whose decoding would take some 14 GB:
+        // refused from the header alone.
+        {"a header that claims 60000 x 60000 pixels",
+         [](const fs::path& file) {
+             std::fstream png(file, std::ios::in | std::ios::out | std::ios::binary);
+             png.seekg(12);
+             unsigned char chunk[17];  // "IHDR" and its 13 bytes
+             png.read(reinterpret_cast<char*>(chunk), sizeof chunk);
+             for (int at : {4, 8}) {
+                 chunk[at] = 0, chunk[at + 1] = 0, chunk[at + 2] = 0xea, chunk[at + 3] = 0x60;
+             }
+             std::uint32_t crc = 0xffffffffu;
+             for (unsigned char byte : chunk) {
+                 crc ^= byte;
+                 for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+             }
+             crc = ~crc;
+             png.seekp(12);
+             png.write(reinterpret_cast<const char*>(chunk), sizeof chunk);
+             for (int shift : {24, 16, 8, 0}) png.put(static_cast<char>((crc >> shift) & 0xff));
+         },
+         false},
     };
     for (const Case& c : cases) {
         WritePicture("Broken", 200, 100);

@@ -48,7 +48,8 @@ const Data::Model::Prize& PrizeMaster::FetchModelForRoll(int roll, bool ignoreFa
     SelectedPrizeType kind = SelectPrizeType(roll);
     if (kind == SelectedPrizeType::Fake && !ignoreFake) return prizes[FakePrize];
     if (kind == SelectedPrizeType::Bonus) return prizes[BonusPrize];
-    return prizes[ExtensionMethods::ListExtensions::Random(NormalPrizes)];
+    // A master holds a normal prize (checked when loaded), so there is one to pick.
+    return prizes[ExtensionMethods::ListExtensions::Random(NormalPrizes).value_or(0)];
 }
 
 void PrizeMaster::Initialize() {

@@ -7,6 +7,8 @@
 
 #include "game/data/model/BrowsedMovieCount.h"
 
+namespace Data { class JsonReader; }
+
 namespace Data::Model {
 
 // Everything the game remembers between runs. The stored JSON has one key per
@@ -34,11 +36,15 @@ struct Player {
     std::string ToJsonText() const;
 
     // A new record filled from stored text: missing keys keep the new
-    // record's values, unknown keys are ignored. None when the text is not
-    // JSON or a field has the wrong type; `error` then says where.
+    // record's values, unknown keys are ignored. A field of the wrong type
+    // keeps the new record's value (a list drops only its wrong items), and
+    // `repaired` gets one line naming it, so one bad field never costs the
+    // rest. None only when the text is not a JSON object; `error` says why.
+    static std::optional<Player> ReadRepairing(const std::string& text, std::string& error,
+                                               std::vector<std::string>& repaired);
+    // The same, but none as well when any field had to be repaired: for
+    // checking that a record was written whole.
     static std::optional<Player> FromJsonText(const std::string& text, std::string& error);
-
-    void ReadFields(Data::JsonReader& reader, const nlohmann::json& object);
 };
 
 }  // namespace Data::Model

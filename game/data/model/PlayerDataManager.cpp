@@ -10,6 +10,8 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Clock.h"
 #include "engine/storage/PrefStore.h"
+#include "game/data/master/MasterDataManager.h"
+#include "game/data/model/PlayerRecordRepair.h"
 #include "game/shell/DateTimeUtility.h"
 #include "game/shell/ListExtensions.h"
 
@@ -64,7 +66,11 @@ PlayerDataManager::PlayerDataManager() {
 
 void PlayerDataManager::Save() {
     std::string json = PlayerData.ToJsonText();
-    Engine::Prefs::SetString(PlayerDataKey, json);
+    isLastSaveFailed = !Engine::Prefs::SetString(PlayerDataKey, json);
+    if (isLastSaveFailed) {
+        Engine::Log::Error("The player record was not saved; it is kept in memory and the next save tries again");
+        return;
+    }
     Engine::Log::Warning("PlayerDataSaved:" + json);
 }
 
@@ -73,20 +79,38 @@ void PlayerDataManager::Load() {
     std::string text = Engine::Prefs::GetString(PlayerDataKey, "");
     if (text.empty()) return;
     std::string error;
-    std::optional<Data::Model::Player> stored = Data::Model::Player::FromJsonText(text, error);
+    std::vector<std::string> repaired;
+    std::optional<Data::Model::Player> stored = Data::Model::Player::ReadRepairing(text, error, repaired);
     if (!stored) return KeepCorruptRecord(text, error);
     IsLoaded = true;
     PlayerData = std::move(*stored);
     Engine::Log::Warning("PlayerDataLoaded:" + text);
+    PlayerRecordRepair::Repair(PlayerData, MasterDataManager::Instance().Load<Data::Master::SkinMaster>(
+                                               SkinMasterPath, true).get(), repaired);
+    if (!repaired.empty()) KeepRepairedRecord(text, repaired);
+}
+
+// The original text stays beside the repaired record, which is saved at once,
+// so that what was changed can still be seen and undone by hand.
+void PlayerDataManager::KeepRepairedRecord(const std::string& text, const std::vector<std::string>& repaired) {
+    const std::string key = KeepAside(text);
+    for (const std::string& line : repaired) Engine::Log::Error("The stored player record was repaired: " + line);
+    Engine::Log::Error("The stored player record as it was is kept under \"" + key + "\"");
+    Save();
 }
 
 void PlayerDataManager::KeepCorruptRecord(const std::string& text, const std::string& reason) {
+    const std::string key = KeepAside(text);
+    Engine::Log::Error("The stored player record cannot be read (" + reason + "); it is kept under \"" + key +
+                       "\" and the game starts with a new record");
+}
+
+std::string PlayerDataManager::KeepAside(const std::string& text) {
     const std::string stamped = CorruptKeyPrefix + FormatTimeStamp(Engine::Clock::Now());
     std::string key = stamped;
     for (int suffix = 2; Engine::Prefs::HasKey(key); ++suffix) key = stamped + "." + std::to_string(suffix);
     Engine::Prefs::SetString(key, text);
-    Engine::Log::Error("The stored player record cannot be read (" + reason + "); it is kept under \"" + key +
-                       "\" and the game starts with a new record");
+    return key;
 }
 
 void PlayerDataManager::FirstSetup() {
@@ -97,6 +121,8 @@ void PlayerDataManager::FirstSetup() {
 
     acquired = WithoutRepeats(acquired);
     AppendMissing(acquired, FirstSetupSkinIds);
+    // A starting skin waiting as new is owned now, not both.
+    std::erase_if(PlayerData.newSkinIds, [](int id) { return Contains(FirstSetupSkinIds, id); });
     PlayerData.selectRingSkinId = DefaultRingSkinId;
     PlayerData.selectBackgroundSkinId = DefaultBackgroundSkinId;
     PlayerData.selectPrizeSkinId = DefaultPrizeSkinId;
@@ -199,6 +225,26 @@ void PlayerDataManager::ProgressLastLoginTime() {
     PlayerData.lastLoginTime = Util::DateTimeUtility::ToYMDIntTime(Engine::Clock::Now());
     // The count has no upper limit; it only stops short of wrapping round.
     PlayerData.loginBonusCount = SaturatingIncrement(PlayerData.loginBonusCount);
+}
+
+void PlayerDataManager::HoldClockSetBack() {
+    const Engine::LocalDateTime now = Engine::Clock::Now();
+    bool isHeld = false;
+    const int today = Util::DateTimeUtility::ToYMDIntTime(now);
+    if (PlayerData.lastLoginTime > today) {
+        Engine::Log::Error("The last login bonus date " + std::to_string(PlayerData.lastLoginTime) +
+                           " is after today; the clock was set back, so it counts as taken today");
+        PlayerData.lastLoginTime = today;
+        isHeld = true;
+    }
+    const std::optional<Engine::LocalDateTime> received = Engine::LocalDateTime::Parse(PlayerData.lastPresentReceivedTime);
+    if (received && received->ToSeconds() > now.ToSeconds()) {
+        Engine::Log::Error("The last present time " + PlayerData.lastPresentReceivedTime +
+                           " is later than now; the clock was set back, so it counts as taken now");
+        PlayerData.lastPresentReceivedTime = FormatPresentTime(now);
+        isHeld = true;
+    }
+    if (isHeld) Save();
 }
 
 bool PlayerDataManager::IsReceivablePresent() const {

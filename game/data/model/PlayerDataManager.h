@@ -25,6 +25,7 @@ public:
     static constexpr std::array<int, 4> FirstSetupSkinIds = {1, 2, 1001, 2001};
 
     static constexpr const char* PlayerDataKey = "PlayerData";
+    static constexpr const char* SkinMasterPath = "Data/SkinMaster";
     // A stored record that cannot be read is kept under this prefix plus a time stamp.
     static constexpr const char* CorruptKeyPrefix = "PlayerData.corrupt.";
 
@@ -52,7 +53,10 @@ public:
     bool IsActiveVibrate() const { return PlayerData.isActiveVibrate; }
     bool IsActiveAudio() const { return PlayerData.isActiveAudio; }
 
+    // Logs "PlayerDataSaved:" only once the record is in the store; a write
+    // that failed logs an error instead and is retried by the next save.
     void Save();
+    bool IsLastSaveFailed() const { return isLastSaveFailed; }
     // Reads the stored record, once per run.
     void Load();
 
@@ -74,6 +78,12 @@ public:
     int GetBrowsedMovieCount(int skinId) const;
     void AddBrowsedMovieCount(int skinId);
 
+    // A stored login date or present time later than now means the clock was
+    // set back: each counts as now, once (one error, and the record saved),
+    // so that the countdown on screen and the rule that pays always agree and
+    // nothing waits longer than one interval from now. The title screen calls
+    // it before it asks either rule.
+    void HoldClockSetBack();
     bool IsAcquirebleLoginBonus() const;
     void ProgressLastLoginTime();
 
@@ -89,7 +99,11 @@ private:
     void SetCoin(long long coin);
     // Keeps unreadable stored text under a key of its own before anything can overwrite it.
     void KeepCorruptRecord(const std::string& text, const std::string& reason);
+    void KeepRepairedRecord(const std::string& text, const std::vector<std::string>& repaired);
+    // Stores the text under a new time-stamped key and returns the key.
+    std::string KeepAside(const std::string& text);
 
     Data::Model::Player PlayerData;
     bool IsLoaded = false;
+    bool isLastSaveFailed = false;
 };

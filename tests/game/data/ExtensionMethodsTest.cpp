@@ -82,8 +82,12 @@ TEST(ListExtensionsTest, RandomPicksEveryElement) {
     Engine::Random::Seed(3);
     const std::vector<int> list{10, 20, 30};
     std::set<int> picked;
-    for (int i = 0; i < 100; ++i) picked.insert(ListExtensions::Random(list));
+    for (int i = 0; i < 100; ++i) picked.insert(ListExtensions::Random(list).value());
     EXPECT_EQ(picked, (std::set<int>{10, 20, 30}));
+}
+
+TEST(ListExtensionsTest, RandomOfAnEmptyListIsNone) {
+    EXPECT_EQ(ListExtensions::Random(std::vector<int>{}), std::nullopt);
 }
 
 TEST(FloatExtensionsTest, SafeEquals) {

@@ -210,15 +210,28 @@ TEST_F(PlayerDataManagerTest, TransfersMoveANewSkinToTheOwnedOnes) {
     EXPECT_EQ(player.AcquiredSkinIds().size(), 5u);
 }
 
-TEST_F(PlayerDataManagerTest, ATransferOfASkinBothNewAndOwnedChangesNothing) {
+// A skin stored both new and owned has been seen: it loads as owned only, so
+// it can neither stay "new" for ever nor be transferred a second time.
+TEST_F(PlayerDataManagerTest, ASkinStoredBothNewAndOwnedLoadsAsOwned) {
     std::string stored = kNewRecord;
     stored = Replaced(stored, R"("newSkinIds":[])", R"("newSkinIds":[2,2,9])");
     stored = Replaced(stored, "[1,2,1001,2001]", "[1,2,1001,2001,1]");
     auto& player = StartWith(stored);
+    EXPECT_EQ(player.NewSkinIds(), (std::vector<int>{9}));
+    EXPECT_EQ(player.AcquiredSkinIds(), (std::vector<int>{1, 2, 1001, 2001}));
     player.TransferSkinId(2);
-    EXPECT_EQ(log_.Count(LogLevel::Error, "既に登録済みのskinID"), 1);
-    EXPECT_EQ(player.NewSkinIds(), (std::vector<int>{2, 2, 9}));
+    EXPECT_EQ(log_.Count(LogLevel::Error, "未取得のskinID"), 1);
     EXPECT_EQ(player.GetAllAcquiredSkinIds(), (std::vector<int>{1, 2, 1001, 2001, 9}));
+}
+
+// The first set-up gives back a missing starting skin as owned, never as new too.
+TEST_F(PlayerDataManagerTest, AStartingSkinGivenBackIsNoLongerNew) {
+    std::string stored = kNewRecord;
+    stored = Replaced(stored, R"("newSkinIds":[])", R"("newSkinIds":[2,9])");
+    stored = Replaced(stored, "[1,2,1001,2001]", "[1,1001,2001]");
+    auto& player = StartWith(stored);
+    EXPECT_EQ(player.AcquiredSkinIds(), (std::vector<int>{1, 1001, 2001, 2}));
+    EXPECT_EQ(player.NewSkinIds(), (std::vector<int>{9}));
 }
 
 TEST_F(PlayerDataManagerTest, BrowsedMovieCountsKeepOneEntryPerSkin) {

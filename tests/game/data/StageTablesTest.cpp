@@ -34,12 +34,10 @@ TEST(StageTablesTest, NeedAndBonusScoresByDifficulty) {
 TEST(StageTablesTest, DifficultiesOutsideTheTableAreErrorsThatGiveZero) {
     auto full = LevelTable(12);
     auto longer = LevelTable(14);
-    auto shorter = LevelTable(3);
     struct Case { const GameStageLevelMaster* table; bool need; int difficulty; };
     const Case cases[] = {
-        {full.get(), true, 0},     {full.get(), true, -3},    {full.get(), false, 0},
-        {full.get(), false, 13},   {longer.get(), false, 13}, {shorter.get(), true, 4},
-        {shorter.get(), false, 12}, {shorter.get(), true, 12},
+        {full.get(), true, 0},   {full.get(), true, -3},    {full.get(), false, 0},
+        {full.get(), false, 13}, {longer.get(), false, 13},
     };
     for (const auto& c : cases) {
         Engine::LogCapture log;
@@ -47,6 +45,28 @@ TEST(StageTablesTest, DifficultiesOutsideTheTableAreErrorsThatGiveZero) {
                            : c.table->GetBonusScoreByDifficulty(c.difficulty);
         EXPECT_EQ(value, 0) << (c.need ? "need " : "bonus ") << c.difficulty;
         EXPECT_EQ(log.Count(LogLevel::Error, "difficulty " + std::to_string(c.difficulty)), 1);
+    }
+}
+
+// A level table that would break the play is refused when loaded, with the
+// reason named, instead of answering 0 for every throw later.
+TEST(StageTablesTest, AShortOrNotRisingLevelTableIsRefusedWhenLoaded) {
+    auto withNeeds = [](std::vector<int> needs) {
+        nlohmann::json param = nlohmann::json::array();
+        for (int need : needs) param.push_back({{"needScore", need}, {"bonusScore", 1}});
+        return nlohmann::json{{"param", param}};
+    };
+    struct Case { nlohmann::json table; const char* says; };
+    const Case kCases[] = {
+        {withNeeds({0, 100, 200}), "needs 12 difficulties, has 3"},
+        {withNeeds({}), "has 0"},
+        {withNeeds({0, 100, 200, 300, 400, 500, 600, 700, 800, 900, 900, 1100}), "difficulty 11"},
+        {withNeeds({0, 100, 200, 50, 400, 500, 600, 700, 800, 900, 1000, 1100}), "difficulty 4"},
+    };
+    for (const auto& c : kCases) {
+        Engine::LogCapture log;
+        EXPECT_FALSE(GameStageLevelMaster::FromJson(c.table, "Data/GameStageLevelMaster")) << c.says;
+        EXPECT_EQ(log.Count(LogLevel::Error, c.says), 1) << c.says;
     }
 }
 

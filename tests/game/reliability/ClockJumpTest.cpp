@@ -38,10 +38,11 @@ protected:
 
 }  // namespace
 
-// Back a day and a half, across midnight on screen, and forward again: the
-// record pays each calendar day's bonus once, never a present early, and the
-// visits go on without a crash.
-TEST_F(ClockJumpTest, TheClockSetBackAndForwardAcrossDaysPaysEachDayOnceAndNoPresentEarly) {
+// Back a day and a half, across midnight on screen, and forward again. One
+// rule for both rewards: a stored time later than now counts as now, once,
+// with one error, so nothing waits longer than one interval from the clock
+// the player sees and the countdown shown is the wait the record keeps.
+TEST_F(ClockJumpTest, TheClockSetBackCountsAsNowOnceAndTheCountdownAgreesWithTheRecord) {
     StoreRecord(TitleTest::FinishedTutorial());
     const int present = PlayerDataManager::PresentCoinNum;
 
@@ -51,22 +52,28 @@ TEST_F(ClockJumpTest, TheClockSetBackAndForwardAcrossDaysPaysEachDayOnceAndNoPre
 
     Engine::LogCapture log;
     VisitAndTakeEverything(kFirstMorning);
-    EXPECT_FALSE(Popup()->IsOpen()) << "no bonus on a day before the last one taken";
+    EXPECT_FALSE(Popup()->IsOpen()) << "the later date counts as today: taken";
     EXPECT_FALSE(Present()->IsReceivable());
-    EXPECT_EQ(Present()->CountdownText(), "06:00:00") << "the wait is held to one interval from now";
+    EXPECT_FALSE(Player().IsReceivablePresent()) << "the record agrees with the button";
+    EXPECT_EQ(Present()->CountdownText(), "06:00:00") << "the wait is one interval from now";
     EXPECT_EQ(log.Count(LogLevel::Error, "later than now"), 1);
+    EXPECT_EQ(log.Count(LogLevel::Error, "is after today"), 1);
+    EXPECT_EQ(StoredRecord().lastLoginTime, 20260301) << "held once, in the record";
 
-    VisitAndTakeEverything(kFirstMidnightNear);
+    ReturnAt(kFirstMorning);
+    EXPECT_EQ(Present()->CountdownText(), "06:00:00") << "a second visit keeps the same wait";
+    EXPECT_EQ(log.Count(LogLevel::Error, "later than now"), 1) << "and logs nothing again";
+
+    VisitAndTakeEverything(kFirstMidnightNear);  // fourteen hours on: the present is due
+    EXPECT_EQ(Player().Coin(), BonusCoin(0) + 2 * present);
     Seconds(20);  // midnight passes on the title screen
-    ReturnAt(kSecondJustAfterMidnight);
-    EXPECT_FALSE(Popup()->IsOpen()) << "the second day's bonus was taken already";
-    EXPECT_EQ(Player().LoginBonusCount(), 1);
-    EXPECT_EQ(Player().Coin(), BonusCoin(0) + present);
+    VisitAndTakeEverything(kSecondJustAfterMidnight);
+    EXPECT_EQ(Player().LoginBonusCount(), 2) << "a new day of the clock, a new bonus";
 
     VisitAndTakeEverything(kThirdMorning);
-    EXPECT_EQ(Player().LoginBonusCount(), 2);
+    EXPECT_EQ(Player().LoginBonusCount(), 3);
     EXPECT_EQ(Player().LastLoginTime(), 20260303);
-    EXPECT_EQ(Player().Coin(), BonusCoin(0) + BonusCoin(1) + 2 * present);
+    EXPECT_EQ(Player().Coin(), BonusCoin(0) + BonusCoin(1) + BonusCoin(2) + 3 * present);
     const Data::Model::Player stored = StoredRecord();
     EXPECT_EQ(stored.coin, Player().Coin());
     EXPECT_EQ(stored.lastPresentReceivedTime.substr(0, 10), "2026/03/03");

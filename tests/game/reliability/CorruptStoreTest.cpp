@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "WideCatalogue.h"
 #include "engine/core/Log.h"
 #include "engine/storage/PrefStore.h"
 #include "game/data/model/PlayerDataManager.h"
@@ -35,7 +36,8 @@ std::string RecordWithCoins(int coins) {
         if (!skins.empty()) skins += ',';
         skins += std::to_string(id);
     }
-    return R"({"coin":)" + std::to_string(coins) + R"(,"acquiredSkinIds":[1,2,1001,2001],"newSkinIds":[)" + skins + "]}";
+    return R"({"coin":)" + std::to_string(coins) + R"(,"selectRingSkinId":1,"selectBackgroundSkinId":1001,"selectPrizeSkinId":2001,)"
+           R"("acquiredSkinIds":[1,2,1001,2001],"newSkinIds":[)" + skins + "]}";
 }
 
 class CorruptStoreTest : public ::testing::Test {
@@ -100,6 +102,8 @@ protected:
     }
 
     fs::path directory_;
+    // The records' long lists hold ids the game's catalogue lacks.
+    Reliability::WideCatalogue catalogue_{directory_.string() + "-catalogue", 10000, 1500};
     bool isWritable_ = false;
 };
 

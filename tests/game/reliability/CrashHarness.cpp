@@ -1,4 +1,5 @@
 #include "CrashHarness.h"
+#include "WideCatalogue.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -28,6 +29,9 @@ constexpr std::string_view kSavedPrefix = "PlayerDataSaved:";
 constexpr long kChildSaveLimit = 100000;     // a child nobody kills stops by itself
 constexpr int kLineTimeoutMilliseconds = 20000;
 constexpr std::size_t kFailuresKept = 10;
+// The ids that grow the record, known to the run's own catalogue.
+constexpr int kFirstGrownSkinId = 10000;
+constexpr int kGrownSkinIds = 900;
 constexpr std::int64_t kClockStart = 1767225600;  // 2026-01-01 00:00:00, local seconds
 
 // One step of the record's changes. It depends only on the record and the
@@ -43,9 +47,9 @@ void ChangeRecord(PlayerDataManager& player, std::int64_t sequence) {
     player.UpdateHighScore(static_cast<int>(sequence * 13 % PlayerDataManager::MaxHighScore));
     player.UpdateTotalScore(static_cast<int>(sequence % 17));
     player.ProgressTotalPlayCount();
-    player.AddBrowsedMovieCount(3000 + static_cast<int>(sequence % 40));
+    player.AddBrowsedMovieCount(kFirstGrownSkinId + static_cast<int>(sequence % 40));
     // New skins grow the record past one page of the store, so commits span pages.
-    player.MergeNewSkinIds({10000 + static_cast<int>(sequence % 900)});
+    player.MergeNewSkinIds({kFirstGrownSkinId + static_cast<int>(sequence % kGrownSkinIds)});
 }
 
 std::int64_t SequenceOf(const std::string& record) {
@@ -146,6 +150,7 @@ CrashHarness::CrashHarness(CrashTrialOptions options) : options_(std::move(optio
 CrashReport CrashHarness::Run() {
     const bool wasLogging = Engine::Log::IsEnabled();
     Engine::Log::SetEnabled(false);
+    const WideCatalogue catalogue(options_.directory.string() + "-catalogue", kFirstGrownSkinId, kGrownSkinIds);
     SetUpFirstRecord();
     CrashReport report;
     for (int kill = 0; kill < options_.kills; ++kill) KillOneChild(report);

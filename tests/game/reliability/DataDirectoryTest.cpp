@@ -160,6 +160,7 @@ TEST(DataDirectoryTest, ASaveOnAFullDiskFailsLoudlyKeepsTheSavedRecordAndLandsOn
     player->MergeNewSkinIds(manySkins);
     player->Save();
     EXPECT_GE(log.Count(LogLevel::Error, "could not write \"PlayerData\""), 1);
+    EXPECT_EQ(log.Count(LogLevel::Warning, "PlayerDataSaved:"), 0) << "a failed save is not reported as done";
     EXPECT_EQ(player->Coin(), 150);
     EXPECT_EQ(StoredRecord(disk.Data()), saved) << "the record on disk is the last one saved";
 

@@ -70,6 +70,19 @@ TEST_F(DetailPopupTest, TheConditionDecidesTheProgressShownAndTheButtonOffered) 
     }
 }
 
+// Exactly the price is enough: the skin is bought and the balance is 0.
+TEST_F(DetailPopupTest, APurchaseWithExactlyThePriceLeavesNoCoinsAndTheSkin) {
+    StoreRecord({{"coin", 100}});
+    EnterSkinScene();
+    TapCell(PaymentRing4);
+    EXPECT_EQ(RateText(), "100 / 100");
+    EXPECT_TRUE(IsUsable(*Popup().coinPurchaseButton.Get()));
+    TapPurchase("coinPurchaseButton");
+    EXPECT_EQ(Player().Coin(), 0);
+    EXPECT_EQ(Player().NewSkinIds(), (std::vector<int>{4}));
+    EXPECT_NE(Engine::Prefs::GetString(PlayerDataManager::PlayerDataKey).find("\"coin\":0,"), std::string::npos);
+}
+
 TEST_F(DetailPopupTest, ACoinSkinTooDearIsCoveredAndWithEnoughCoinsOneClickUnlocksIt) {
     StoreRecord({{"coin", 50}});
     EnterSkinScene();
@@ -131,6 +144,26 @@ TEST_F(DetailPopupTest, EveryVideoCountsOneEvenWithoutARewardAndTheLastOneNeeded
     EXPECT_FALSE(Popup().IsOpen());
     EXPECT_TRUE(Cell(WatchVideoRing17).IsActive());
     EXPECT_TRUE(IsShown(Cell(WatchVideoRing17).imgNew));
+}
+
+// Between a video's end and the next one's load the button still looks
+// usable; taps then show nothing, and count and save nothing.
+TEST_F(DetailPopupTest, ATapWhenNoVideoCanBeShownCountsNothing) {
+    StoreRecord();
+    EnterSkinScene();
+    TapCell(WatchVideoRing17);
+    TapPurchase("videoPurchaseButton");
+    EndVideo(20);
+    ASSERT_EQ(Player().GetBrowsedMovieCount(17), 1);
+
+    Ads().SetVideoReady(false);
+    Engine::LogCapture log;
+    for (int tap = 0; tap < 5; ++tap) TapPurchase("videoPurchaseButton");
+    EXPECT_EQ(Ads().ShownVideos(), 1);
+    EXPECT_EQ(Player().GetBrowsedMovieCount(17), 1);
+    EXPECT_EQ(RateText(), "1 / 3");
+    EXPECT_EQ(log.Count(LogLevel::Warning, "PlayerDataSaved:"), 0);
+    EXPECT_TRUE(Popup().IsOpen());
 }
 
 TEST_F(DetailPopupTest, WithoutALoadedVideoTheVideoButtonIsCovered) {

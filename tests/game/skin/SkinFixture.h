@@ -29,7 +29,7 @@
 
 namespace SkinTest {
 
-// An ad SDK whose rewarded video is always ready. It reports what the real
+// An ad SDK whose rewarded video is ready unless a test says otherwise. It reports what the real
 // one would, as messages to the ad service; a test ends each video itself.
 class ScriptedAds final : public Sdk::AdSdk {
 public:
@@ -42,7 +42,8 @@ public:
     bool IsInterstitialAvailable() const override { return false; }
     void ShowInterstitial() override {}
     void LoadRewardedVideo() override { Report(Sdk::AdEvents::RewardedVideoLoaded); }
-    bool IsRewardedVideoReady() const override { return true; }
+    bool IsRewardedVideoReady() const override { return isVideoReady_; }
+    void SetVideoReady(bool isReady) { isVideoReady_ = isReady; }
     void ShowRewardedVideo() override { ++shownVideos_; }
 
     int ShownVideos() const { return shownVideos_; }
@@ -64,6 +65,7 @@ private:
     }
 
     std::string receiver_;
+    bool isVideoReady_ = true;
     int shownVideos_ = 0;
 };
 

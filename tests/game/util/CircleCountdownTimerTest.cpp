@@ -58,7 +58,7 @@ TEST_F(CircleCountdownTimerTest, CountsThreeTwoOneThenHidesAndCallsBackAtThreeSe
     EXPECT_TRUE(gauge->Enabled());
     EXPECT_TRUE(label->Enabled());
 
-    EXPECT_EQ(RunCountdown(400), 181);  // 3 s of summed 1/60 s frames
+    EXPECT_EQ(RunCountdown(400), 180);  // 3 s of summed 1/60 s frames
     EXPECT_EQ(shown, (std::vector<std::string>{"3", "2", "1"}));
     EXPECT_EQ(timer->LocalTime(), 1);
     EXPECT_EQ(timeouts, 1);
@@ -72,8 +72,8 @@ TEST_F(CircleCountdownTimerTest, TheGaugeFillsOncePerStepAndStartsEmptyAgainAfte
     RunCountdown(200);
     ASSERT_GT(fills.size(), 62u);
     EXPECT_NEAR(fills[29], 0.5f, 0.01f);  // half a second in
-    EXPECT_EQ(fills[60], 1.f);            // the step's frame: full, never above
-    EXPECT_NEAR(fills[61], 1 / 60.f, 1e-4f);
+    EXPECT_EQ(fills[59], 1.f);            // the step's frame: full, never above
+    EXPECT_NEAR(fills[60], 1 / 60.f, 1e-4f);
     for (float fill : fills) EXPECT_LE(fill, 1.f);
 }
 
@@ -87,7 +87,7 @@ TEST_F(CircleCountdownTimerTest, AGaugeThatIsNotFilledLogsTheErrorAndTheCountdow
     Create(Engine::ImageType::Simple);
     EXPECT_EQ(log.Count(Engine::LogLevel::Error, "画像タイプをFilledにしてください"), 1);
     timer->BeginCountdown([this] { ++timeouts; });
-    EXPECT_EQ(RunCountdown(400), 181);
+    EXPECT_EQ(RunCountdown(400), 180);
     EXPECT_EQ(shown, (std::vector<std::string>{"3", "2", "1"}));
     EXPECT_EQ(timeouts, 1);
 }

@@ -107,13 +107,19 @@ TEST_F(CountdownTimerTest, ALongCountdownEndsAfterTheWholeSpanFractionIncluded) 
     EXPECT_FALSE(label->Enabled());
 }
 
-// An interval at 60 frames a second takes 61 frames, so a long countdown
-// falls behind the clock; the time-out still comes on time and hides it.
-TEST_F(CountdownTimerTest, ALongCountdownStillShowsSomeSecondsWhenTheTimeoutHidesIt) {
-    timer->BeginCountdown(100s, CountTimeouts());
-    EXPECT_EQ(FramesUntilTimeout(7000), 6000);
-    EXPECT_EQ(timer->MyTimeSpan(), 2s);
-    EXPECT_EQ(label->Text(), "00:00:02");
+// Six hours of 1/60 s frames: every second of the label falls on its frame and
+// the end on the frame the label would read 00:00:00, not a frame before.
+TEST_F(CountdownTimerTest, ASixHourCountdownEndsOnItsSecondWithItsLabelRightAllTheWay) {
+    constexpr int kSeconds = 6 * 3600;
+    timer->BeginCountdown(std::chrono::seconds(kSeconds), CountTimeouts());
+    int wrongLabels = 0;
+    for (int second = 1; second < kSeconds && timeouts == 0; ++second) {
+        for (int frame = 0; frame < 60; ++frame) runtime.Frame();
+        if (timer->MyTimeSpan() != std::chrono::seconds(kSeconds - second)) ++wrongLabels;
+    }
+    EXPECT_EQ(wrongLabels, 0);
+    EXPECT_EQ(label->Text(), "00:00:01");
+    EXPECT_EQ(FramesUntilTimeout(120), 60) << "the end comes on the 1 296 000th frame";
     EXPECT_FALSE(label->Enabled());
 }
 
@@ -121,7 +127,7 @@ TEST_F(CountdownTimerTest, BeginningWhileCountingReplacesTheShownTimeAndCallback
     int firstTimeouts = 0;
     timer->BeginCountdown(10s, [&] { ++firstTimeouts; });
     for (int i = 0; i < 120; ++i) runtime.Frame();
-    const float counted = timer->TimeoverCount();
+    const double counted = timer->TimeoverCount();
 
     timer->BeginCountdown(5s, CountTimeouts());
     EXPECT_EQ(label->Text(), "00:00:05");

@@ -38,19 +38,19 @@ TEST_F(TimerTest, CountsSummedFrameTimeAndEndsOnceAtTheEndTimeWithProgressComple
     EXPECT_NEAR(timer.TimeoutProgressPercent(), 1 / 60.f, 1e-6);
     EXPECT_NEAR(timer.IntervalProgressPercent(), 4 / 60.f, 1e-6);
 
-    // 60 frames of 1/60 s sum to just under 1 in floats: the end waits for the 61st.
-    EXPECT_EQ(FramesUntilTimeover(120), 60);
-    EXPECT_EQ(updates, 61);
+    // 60 frames of 1/60 s make the second: the end comes on the 60th.
+    EXPECT_EQ(FramesUntilTimeover(120), 59);
+    EXPECT_EQ(updates, 60);
     EXPECT_EQ(timeovers, 1);
     EXPECT_FALSE(timer.IsBegining());
     EXPECT_EQ(timer.TimeoverCount(), 0.f);
     EXPECT_EQ(timer.TimeoutProgressPercent(), 1.f);
     runtime.Frame();
-    EXPECT_EQ(updates, 61);
+    EXPECT_EQ(updates, 60);
     EXPECT_EQ(timeovers, 1);
 }
 
-TEST_F(TimerTest, IntervalsDropTheirOvershootSoTheyFallLaterThanWholeMultiples) {
+TEST_F(TimerTest, IntervalsKeepTheirOvershootSoTheyFallOnWholeMultiples) {
     BeginRecording(1.f, 100.f);
     std::vector<int> intervalFrames;
     for (int frame = 1; frame <= 300; ++frame) {
@@ -58,7 +58,7 @@ TEST_F(TimerTest, IntervalsDropTheirOvershootSoTheyFallLaterThanWholeMultiples) 
         runtime.Frame();
         if (intervals > before) intervalFrames.push_back(frame);
     }
-    EXPECT_EQ(intervalFrames, (std::vector<int>{61, 122, 183, 244}));
+    EXPECT_EQ(intervalFrames, (std::vector<int>{60, 120, 180, 240, 300}));
 }
 
 TEST_F(TimerTest, BeginWhileCountingChangesNothing) {
@@ -68,7 +68,7 @@ TEST_F(TimerTest, BeginWhileCountingChangesNothing) {
     timer.Begin(0.01f, 0.05f, [&] { ++otherCalls; }, [&] { ++otherCalls; }, [&] { ++otherCalls; });
     EXPECT_EQ(timer.Interval(), 1.f);
     EXPECT_EQ(timer.EndTime(), 2.f);
-    EXPECT_EQ(FramesUntilTimeover(200), 120);  // 121 frames of 1/60 s in all
+    EXPECT_EQ(FramesUntilTimeover(200), 119);  // 120 frames of 1/60 s in all
     EXPECT_EQ(otherCalls, 0);
     EXPECT_EQ(intervals, 1);
 }
@@ -84,13 +84,13 @@ TEST_F(TimerTest, PauseKeepsTheCountsForTheNextBegin) {
     BeginRecording(10.f, 1.f);
     for (int i = 0; i < 30; ++i) runtime.Frame();
     timer.Pause();
-    const float counted = timer.TimeoverCount();
+    const double counted = timer.TimeoverCount();
     for (int i = 0; i < 30; ++i) runtime.Frame();
     EXPECT_EQ(timer.TimeoverCount(), counted);
     EXPECT_EQ(updates, 30);
 
     BeginRecording(10.f, 1.f);
-    EXPECT_EQ(FramesUntilTimeover(60), 31);  // the other 31 frames of the 61
+    EXPECT_EQ(FramesUntilTimeover(60), 30);  // the other 30 frames of the 60
 }
 
 TEST_F(TimerTest, StopResetsTheCountsWithoutTheTimeoverCallbackAndTheNextBeginStartsFromZero) {
@@ -106,7 +106,7 @@ TEST_F(TimerTest, StopResetsTheCountsWithoutTheTimeoverCallbackAndTheNextBeginSt
     EXPECT_EQ(timeovers, 0);
 
     BeginRecording(10.f, 1.f);
-    EXPECT_EQ(FramesUntilTimeover(120), 61);
+    EXPECT_EQ(FramesUntilTimeover(120), 60);
 }
 
 // A span of no length is over at once; its progress reads complete, not the

@@ -68,7 +68,7 @@ TEST_F(LifeTest, IconsOfARingSkinWithoutPicturesShowTheDefaultRing) {
     });
     for (const auto& icon : Lives().LifeElements()) EXPECT_EQ(TopPicture(icon), "Ring/1_back");
     EXPECT_EQ(manager->ring->spRingTop->GetSprite()->path, "Ring/1_back");
-    EXPECT_EQ(log.Count(LogLevel::Error, "999"), 5) << "the ring and its four icons";
+    EXPECT_EQ(log.Count(LogLevel::Error, "999"), 1) << "the record's ring, repaired once when loaded";
 }
 
 }  // namespace

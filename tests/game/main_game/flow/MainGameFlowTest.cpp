@@ -188,6 +188,22 @@ TEST_F(MainGameFlowTest, TheBestScoreEffectPlaysOnceWhenThePlayFirstPassesTheSto
     EXPECT_EQ(PlayerDataManager::Instance().HighScore(), 60) << "the stored best changes only at the end of a play";
 }
 
+// Equalling the stored best is no new best: the effect waits for a score above it.
+TEST_F(MainGameFlowTest, AScoreEqualToTheStoredBestPlaysNoBestScoreEffect) {
+    Boot(StillPrizesOf(50), [] {
+        PlayerDataManager::Instance().UpdateHighScore(100);
+        PlayerDataManager::Instance().Save();
+        PlayerDataManager::ResetForTest();
+    });
+    ThrowAndSettle(kFrontLane);
+    ThrowAndSettle(kMiddleLane);
+    EXPECT_EQ(ScoreNumber(), 100);
+    EXPECT_FALSE(manager->IsPlayedBestScoreEffect());
+    EXPECT_FALSE(manager->bestScoreEffect->crackerLeft->IsPlaying());
+    ThrowAndSettle(kBackLane);
+    EXPECT_TRUE(manager->IsPlayedBestScoreEffect());
+}
+
 TEST_F(MainGameFlowTest, EnteringTheGameCountsThePlayGrantsPlayCountSkinsAndSavesBeforeAnyThrow) {
     Boot({}, [] {
         PlayerDataManager::Instance().ProgressTotalPlayCount();
