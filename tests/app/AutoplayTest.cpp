@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -201,6 +202,42 @@ TEST_F(PlannedThrowTest, AThrowTopsOutAndLandsWhenAndWhereItsPlanSaysAndTakesThe
     }
 }
 
+std::string ReadFile(const fs::path& file) {
+    std::ifstream in(file);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+int Occurrences(const std::string& text, const std::string& what) {
+    int count = 0;
+    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++count;
+    return count;
+}
+
+// At the default level the terminal hears only real warnings and errors, one
+// short line each; the record's saves and the flow's markers are in the log
+// file (and its one older copy), which stays small.
+void ExpectAQuietTerminalAndTheSavesInTheLogFile(const fs::path& terminal, const fs::path& data, const Json& player) {
+    std::ifstream lines(terminal);
+    for (std::string line; std::getline(lines, line);) {
+        EXPECT_TRUE(line.starts_with("[WARN] ") || line.starts_with("[ERROR] ")) << line;
+        for (const char* record : {"PlayerDataSaved:", "PlayerDataLoaded:", "] Continue", "] Retire"})
+            EXPECT_EQ(line.find(record), std::string::npos) << line;
+        EXPECT_LE(line.size(), 220u) << line;
+    }
+    const fs::path log = data / "ringtoss.log", older = data / "ringtoss.log.1";
+    const std::string kept = ReadFile(older) + ReadFile(log);
+    EXPECT_GE(Occurrences(kept, "[WARN] PlayerDataSaved:{"), player["totalPlayCount"].get<int>())
+        << "every play saves at least once";
+    const auto last = kept.rfind("PlayerDataSaved:");
+    ASSERT_NE(last, std::string::npos);
+    const auto text = kept.substr(last + 16, kept.find('\n', last) - last - 16);
+    EXPECT_EQ(Json::parse(text, nullptr, false), player) << "the last save logged is the record stored";
+    EXPECT_LE(fs::file_size(log), 200u * 1024);
+    if (fs::exists(older)) {
+        EXPECT_LE(fs::file_size(older), 200u * 1024);
+    }
+}
+
 // The built-in player on its own from a fresh start: the tutorial, the title,
 // plays, continues, retires, skins. RINGTOSS_AUTOPLAY_FRAMES sets the length
 // (108000 for the half hour of game time the README speaks of).
@@ -232,6 +269,7 @@ TEST(AutoplayRunTest, TheBuiltInPlayerPlaysTheWholeGameFromAFreshStart) {
     EXPECT_GT(player["coin"].get<int>(), 0);
     EXPECT_GT(player["acquiredSkinIds"].size() + player["newSkinIds"].size(), 4u);  // beyond the four owned from the start
     EXPECT_GT(record["Throws"].get<int>(), record["Aimed"].get<int>());  // some fell short on purpose
+    ExpectAQuietTerminalAndTheSavesInTheLogFile(dir / "run.log", dir / "data", player);
     fs::remove_all(dir);
 }
 

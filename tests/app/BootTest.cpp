@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -17,9 +18,15 @@ namespace {
 
 struct GameRun {
     int exitCode = -1;
-    std::string log;
+    std::string log;      // the terminal
+    std::string logFile;  // what the run added to the log file in the data directory
     nlohmann::json state;
 };
+
+std::string ReadFile(const fs::path& file) {
+    std::ifstream in(file);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 // Starts the built game as a player would, headless, over the data directory `data`.
 GameRun RunGame(const fs::path& data, const std::string& options) {
@@ -27,12 +34,15 @@ GameRun RunGame(const fs::path& data, const std::string& options) {
     const std::string command = std::string(RINGTOSS_BINARY) + " --headless --data-dir " + data.string() + " --state " +
                                 stateFile.string() + " " + options + " 2>&1";
     GameRun run;
+    const fs::path logFile = data / "ringtoss.log";
+    const std::size_t logged = ReadFile(logFile).size();
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return run;
     std::array<char, 4096> buffer;
     while (std::fgets(buffer.data(), buffer.size(), pipe)) run.log += buffer.data();
     const int status = ::pclose(pipe);
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.logFile = ReadFile(logFile).substr(logged);
     std::ifstream in(stateFile);
     run.state = nlohmann::json::parse(in, nullptr, false);
     return run;
@@ -65,7 +75,8 @@ protected:
 TEST_F(BootTest, AFirstRunSavesTheNewRecordOnceAndGoesToTheTutorial) {
     const GameRun run = RunGame(data_, "--frames 120");
     ASSERT_EQ(run.exitCode, 0) << run.log;
-    EXPECT_EQ(Occurrences(run.log, "PlayerDataSaved:"), 1) << run.log;
+    EXPECT_EQ(Occurrences(run.logFile, "PlayerDataSaved:"), 1) << run.logFile;
+    EXPECT_EQ(Occurrences(run.log, "PlayerDataSaved:"), 0) << "the terminal hears no record: " << run.log;
     const auto record = nlohmann::json::parse(StoredRecord());
     EXPECT_EQ(record["acquiredSkinIds"], nlohmann::json::parse("[1, 2, 1001, 2001]"));
     EXPECT_EQ(record["selectRingSkinId"], 1);
@@ -86,8 +97,8 @@ TEST_F(BootTest, ALaterRunLoadsTheRecordAndGoesToTheTitle) {
     }
     const GameRun run = RunGame(data_, "--frames 30");
     ASSERT_EQ(run.exitCode, 0) << run.log;
-    EXPECT_EQ(Occurrences(run.log, "PlayerDataLoaded:"), 1);
-    EXPECT_EQ(Occurrences(run.log, "PlayerDataSaved:"), 0);
+    EXPECT_EQ(Occurrences(run.logFile, "PlayerDataLoaded:"), 1);
+    EXPECT_EQ(Occurrences(run.logFile, "PlayerDataSaved:"), 0);
     EXPECT_EQ(run.state["scene"], "Title");
 }
 

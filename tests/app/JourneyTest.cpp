@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -83,6 +84,12 @@ protected:
             EXPECT_TRUE(result["errors"].empty()) << result["errors"];
         }
         return result;
+    }
+
+    // The log file in the data directory, where the flow's markers go.
+    std::string GameLog() const {
+        std::ifstream in(DataDirectory() / "ringtoss.log");
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 
     std::string LastLog() const {
@@ -169,7 +176,7 @@ TEST_F(JourneyTest, APlayRunsToItsEndContinuesOnceAndRetiresToTheTitle) {
     // Both ends of the play recorded its whole score.
     EXPECT_EQ(player["totalScore"], 2 * score);
     EXPECT_EQ(player["coin"], score / 10);
-    const std::string log = LastLog();
+    const std::string log = GameLog();
     EXPECT_NE(log.find("[WARN] Continue"), std::string::npos);
     EXPECT_NE(log.find("[WARN] Retire"), std::string::npos);
     EXPECT_LT(log.find("[WARN] Continue"), log.find("[WARN] Retire"));

@@ -83,8 +83,14 @@ protected:
         return nlohmann::json::parse(in, nullptr, false);
     }
 
+    // The terminal of a run.
     std::string Log(const std::string& name) const {
         std::ifstream in(directory_ / name / "log.txt");
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    // The log file in a run's data directory, where the flow's markers go.
+    std::string GameLog(const std::string& name) const {
+        std::ifstream in(DataDirectory(name) / "ringtoss.log");
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
     nlohmann::json StoredRecord(const std::string& name) {
@@ -127,14 +133,14 @@ TEST_F(ResultJourneyTest, APlayEndsInAContinueAndASecondEndThenRetiresToTheTitle
     EXPECT_EQ(finalWindow["IsAdShowing"], false);
     EXPECT_EQ(final["player"]["totalScore"], 2 * score) << "both ends add the whole score";
     EXPECT_EQ(final["player"]["totalPlayCount"], 1) << "a continue is not another play";
-    EXPECT_NE(Log("final").find("[WARN] Continue"), std::string::npos);
+    EXPECT_NE(GameLog("final").find("[WARN] Continue"), std::string::npos);
 
     const nlohmann::json title = Run("title", kToTheTitle);
     ASSERT_TRUE(title.is_object());
     EXPECT_TRUE(title["errors"].empty()) << title["errors"];
     EXPECT_EQ(title["scene"], "Title");
     EXPECT_FALSE(title.contains("Result")) << "the main game's window went with its scene";
-    EXPECT_NE(Log("title").find("[WARN] Retire"), std::string::npos);
+    EXPECT_NE(GameLog("title").find("[WARN] Retire"), std::string::npos);
     const nlohmann::json stored = StoredRecord("title");
     ASSERT_TRUE(stored.is_object());
     EXPECT_EQ(stored["highScore"], score);

@@ -65,7 +65,7 @@ PlayerDataManager::PlayerDataManager() {
 void PlayerDataManager::Save() {
     std::string json = PlayerData.ToJsonText();
     Engine::Prefs::SetString(PlayerDataKey, json);
-    Engine::Log::Warning("PlayerDataSaved:" + json);
+    Engine::Log::Record(Engine::LogLevel::Warning, "PlayerDataSaved:" + json);
 }
 
 void PlayerDataManager::Load() {
@@ -77,7 +77,7 @@ void PlayerDataManager::Load() {
     if (!stored) return KeepCorruptRecord(text, error);
     IsLoaded = true;
     PlayerData = std::move(*stored);
-    Engine::Log::Warning("PlayerDataLoaded:" + text);
+    Engine::Log::Record(Engine::LogLevel::Warning, "PlayerDataLoaded:" + text);
 }
 
 void PlayerDataManager::KeepCorruptRecord(const std::string& text, const std::string& reason) {
