@@ -1,7 +1,10 @@
 # The two commands of the README, over CMake and Ninja:
-#   make play   installs what is missing, builds and starts the game
-#   make test   installs what is missing, builds with the sanitizers and runs every test
+#   make play   installs what is missing, builds the game alone and starts it
+#   make test   installs what is missing, builds everything with the sanitizers and runs every test
 #   make demo   builds the game and lets it play itself headless, into a strip of screenshots in docs/demo
+# Installing it as a Linux game (README, "Installing"):
+#   make install  the game under PREFIX (default /usr/local), DESTDIR honoured
+#   make deb      a Debian package of it, by CPack, in build-release/
 # The browser build (docs/WEB.md), kept out of `make test` for its time:
 #   make web        builds the page into build/web (the libraries once, into build-web-deps)
 #   make serve-web  serves it on 127.0.0.1 (WEB_HOST=0.0.0.0 for a phone on the same network)
@@ -15,6 +18,7 @@ BUILD_TEST ?= build
 BUILD_PLAY ?= build-release
 JOBS ?= $(shell nproc)
 ARGS ?=
+PREFIX ?= /usr/local
 WEB_DEPS ?= build-web-deps
 WEB_BUILD ?= build-web
 WEB_OUT ?= build/web
@@ -24,8 +28,8 @@ FUZZ_SECONDS ?= 60
 MONKEY_FRAMES ?= 100000
 SOAK_MINUTES ?= 60
 
-.PHONY: all deps play test build-test build-play bench demo assets clean web serve-web web-test web-bench \
-	crash fuzz monkey soak
+.PHONY: all deps play test build-test configure-play build-play build-game install deb bench demo assets clean web serve-web \
+	web-test web-bench crash fuzz monkey soak
 
 all: build-play
 
@@ -36,20 +40,32 @@ build-test: deps
 	@cmake -S . -B $(BUILD_TEST) -G Ninja -DRINGTOSS_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null
 	@cmake --build $(BUILD_TEST) -j $(JOBS)
 
-build-play: deps
+configure-play: deps
 	@cmake -S . -B $(BUILD_PLAY) -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+
+build-play: configure-play
 	@cmake --build $(BUILD_PLAY) -j $(JOBS)
+
+# Only the game and what it links (no tests, no benchmarks).
+build-game: configure-play
+	@cmake --build $(BUILD_PLAY) -j $(JOBS) --target ringtoss
 
 test: build-test
 	@cd $(BUILD_TEST) && xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j $(JOBS)
 
-play: build-play
+play: build-game
 	@bash scripts/play.sh $(BUILD_PLAY)/ringtoss $(ARGS)
+
+install: build-game
+	@cmake --install $(BUILD_PLAY) --prefix $(PREFIX)
+
+deb: build-game
+	@cd $(BUILD_PLAY) && cpack -G DEB
 
 bench: build-play
 	@for b in $(BUILD_PLAY)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
 
-demo: build-play
+demo: build-game
 	@bash scripts/demo.sh $(BUILD_PLAY)/ringtoss docs/demo
 
 web:

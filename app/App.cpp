@@ -19,16 +19,41 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Screen.h"
 #include "game/data/model/PlayerDataManager.h"
+#include "engine/platform/UserDataFolder.h"
+#include "engine/storage/PrefStore.h"
 #include "game/scenes/GameScenes.h"
 #include "game/shell/EmptySceneManager.h"
 #include "game/shell/GameSettings.h"
 
 namespace {
+constexpr const char* kAppName = "ringtoss";
+constexpr const char* kLogFileName = "ringtoss.log";
+constexpr std::size_t kLogFileBytes = 200 * 1024;  // the file and its one older copy: 400 KB at most
+
+// The data folder is made before anything is written there, and the log's
+// full text goes to a file in it (the browser keeps none: its folder is the save's).
+void PrepareDataFolder(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) {
+        Engine::Log::Error("The data folder " + folder.string() + " cannot be made: " + error.message());
+        return;
+    }
+#ifndef __EMSCRIPTEN__
+    Engine::Log::SetFile(folder / kLogFileName, kLogFileBytes);
+#endif
+}
+
+// The XDG data home's folder for the game. Earlier versions named the
+// folder twice ("ringtoss/ringtoss"): a save found there is moved up once.
 std::filesystem::path DefaultDataDirectory() {
-    char* path = SDL_GetPrefPath("ringtoss", "ringtoss");
-    std::filesystem::path dir = path ? path : ".";
-    SDL_free(path);
-    return dir;
+    const std::filesystem::path folder = Engine::UserDataFolder::Default(kAppName);
+    if (folder.empty()) {
+        Engine::Log::Error("No home folder is known (HOME is unset): the game cannot be saved; pass --data-dir DIR");
+        return {};
+    }
+    PrepareDataFolder(folder);
+    return Engine::UserDataFolder::AdoptOlder(folder / kAppName, folder, Engine::PrefStore::kFileName);
 }
 }  // namespace
 
@@ -37,9 +62,11 @@ App::App(Options options) : options_(std::move(options)) {}
 App::~App() {
     host_.reset();
     Engine::Assets::ReleaseAll();
+    Engine::Log::SetFile({}, 0);
 }
 
 int App::Start(const std::string& executable) {
+    Engine::Log::SetTerminalLevel(options_.logLevel);
     const auto assets = options_.assetsDir.empty() ? Engine::Assets::FindRoot(executable) : options_.assetsDir;
     if (assets.empty() || !std::filesystem::is_directory(assets / "Data")) {
         std::fprintf(stderr, "ringtoss: no assets found%s; pass --assets DIR\n",
@@ -51,6 +78,7 @@ int App::Start(const std::string& executable) {
     if (options_.assetsDir.empty()) Engine::Assets::SetDetailRoot(Engine::Assets::FindDetailRoot(executable));
     ApplyDeviceOptions();
 
+    if (!options_.dataDir.empty()) PrepareDataFolder(options_.dataDir);
     const auto dataDir = options_.dataDir.empty() ? DefaultDataDirectory() : options_.dataDir;
     if (std::string busy; !dataLock_.Take(dataDir, busy)) {
         std::fprintf(stderr, "ringtoss: %s\n", busy.c_str());

@@ -197,6 +197,13 @@ std::vector<OptionSpec> Specs() {
              return std::string();
          },
          true},
+        {"--log-level", "LEVEL",
+         "what reaches the terminal: info, warning (default), error or none; the log file keeps everything",
+         [](Options& o, const std::string& v) {
+             return Engine::Log::ParseTerminalLevel(v, o.logLevel)
+                        ? std::string()
+                        : std::string("--log-level must be info, warning, error or none");
+         }},
     };
 }
 

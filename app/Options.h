@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/platform/Clock.h"
 #include "sdk/ads/HouseAdOptions.h"
@@ -32,6 +33,7 @@ struct Options {
     bool fullscreen = false;
     Sdk::HouseAdOptions ads;  // the house-ad stand-in: fill, reward, video length, early close
     std::optional<float> autoplaySkill;  // set: the built-in player plays, aiming this share of throws
+    std::optional<Engine::LogLevel> logLevel = Engine::Log::kDefaultTerminalLevel;  // none: a silent terminal
 };
 
 enum class ParseOutcome { Run, ExitOk, BadOptions };

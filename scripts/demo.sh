@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # A strip of screenshots of the game playing itself, for readers without a
 # display: runs the game headless with the built-in player from a fresh data
-# directory for a few minutes of game time, finds in its log when each moment
-# came (the tutorial, the login bonus, a play at a high level, a result
-# window, the skin screen), and runs the same game again (a seed makes it
+# directory for a few minutes of game time, finds in its log (the terminal at
+# info level) when each moment came (the tutorial, the login bonus, a play at
+# a high level, a result window, the skin screen), and runs the same game again (a seed makes it
 # repeat frame for frame) to save those frames as docs/demo/*.png.
 #   scripts/demo.sh BINARY [OUT_DIR]
 set -euo pipefail
@@ -14,7 +14,7 @@ frames=${DEMO_FRAMES:-21600}  # six minutes of game time
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-run=("$binary" --headless --seed 7 --clock "2026-03-01 10:00:00" --size 540x960 --autoplay 0.75)
+run=("$binary" --headless --log-level info --seed 7 --clock "2026-03-01 10:00:00" --size 540x960 --autoplay 0.75)
 
 echo "demo: playing ${frames} frames to find the moments"
 "${run[@]}" --frames "$frames" --data-dir "$work/first" > "$work/first.log" 2>&1

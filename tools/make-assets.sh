@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Rebuilds the art and sound generators and remakes every image and clip.
+# Rebuilds the art, icon and sound generators and remakes every image, icon and clip.
 # Usage: tools/make-assets.sh [build-dir]   (default build-tools)
 set -euo pipefail
 
@@ -10,7 +10,8 @@ case "$build" in /*) ;; *) build="$root/$build" ;; esac
 generator=()
 command -v ninja >/dev/null 2>&1 && generator=(-G Ninja)
 cmake -S "$root/tools" -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release
-cmake --build "$build" -j 8 --target artgen sfxgen
+cmake --build "$build" -j 8 --target artgen icongen sfxgen
 
 "$build/artgen" "$root/assets" "$root/docs/art"
+"$build/icongen" "$root/packaging/icons/hicolor" "$root/web/icons"
 "$build/sfxgen" "$root/assets/Audio"

@@ -7,5 +7,6 @@
 // hand. The page's shim does the browser's part.
 class WebShareSheet final : public Sdk::ShareSheet {
 public:
-    void Share(const Sdk::ShareRequest& request) override;
+    // The browser answers later, if at all: the sheet counts as opened.
+    bool Share(const Sdk::ShareRequest& request) override;
 };

@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 
+#include "engine/audio/AlsaErrors.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
 
@@ -82,6 +83,7 @@ int ChannelToSteal(int priority) {
 bool AudioSystem::Open(bool headless) {
     if (Audio().isOpen) return true;
     std::string error;
+    if (!headless) AlsaErrors::RouteToLog();
     if (headless || !OpenOn(nullptr, error)) {
         if (!headless) Log::Warning("No sound device (" + error + "): the game plays on without sound");
         if (!OpenOn(kDummyDriver, error)) {

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Clock.h"
+#include "engine/platform/UrlOpener.h"
 #include "engine/storage/PrefStore.h"
 
 namespace Engine {
@@ -398,6 +399,7 @@ void Runtime::DeliverMessages() {
 void Runtime::Frame() {
     gCurrent = this;
     DeliverMessages();
+    UrlOpener::CheckAnswers();  // an outside answer, like the messages
     input_.BeginFrame();
     if (platform_ && !platform_->PumpEvents(input_)) quit_ = true;
     if (platform_ && platform_->IsPaused()) {

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/core/Log.h"
+#include "engine/platform/UrlOpener.h"
 
 namespace Engine {
 namespace {
@@ -30,13 +31,9 @@ void Device::Vibrate() {
 }
 void Device::SetVibrator(std::function<void()> vibrate) { gVibrator = std::move(vibrate); }
 
-bool Device::OpenURL(const std::string& url) {
+bool Device::OpenURL(const std::string& url, std::function<void()> onFailed) {
     if (gUrlOpener) return gUrlOpener(url);
-    if (SDL_OpenURL(url.c_str()) != 0) {
-        Log::Error("Cannot open " + url + ": " + SDL_GetError());
-        return false;
-    }
-    return true;
+    return UrlOpener::Open(url, std::move(onFailed));
 }
 void Device::SetUrlOpener(std::function<bool(const std::string&)> opener) { gUrlOpener = std::move(opener); }
 

@@ -19,8 +19,10 @@ public:
     // The platform's vibration: set by the host when it found a haptic device.
     static void SetVibrator(std::function<void()> vibrate);
 
-    // Opens a URL in the system's browser (SDL_OpenURL unless replaced, e.g. by a test).
-    static bool OpenURL(const std::string& url);
+    // Opens a URL in the system's browser (UrlOpener unless replaced, e.g. by
+    // a test). False when it failed at once; `onFailed` runs later, between
+    // frames, when the system's opener answers that it failed.
+    static bool OpenURL(const std::string& url, std::function<void()> onFailed = {});
     static void SetUrlOpener(std::function<bool(const std::string&)> opener);
 
     static const std::filesystem::path& DataDirectory();

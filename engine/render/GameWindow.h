@@ -18,7 +18,9 @@ struct WindowOptions {
 // The desktop window: portrait, resizable, fullscreen on request. The game
 // screen (Engine::Screen, a fixed logical size) is letterboxed into it
 // whatever its shape; the renderer draws through the same fit that the
-// platform uses to map pointers back.
+// platform uses to map pointers back. Without a window manager, fullscreen
+// is a borderless window over the whole display, so the size SDL reports is
+// the size the window really has; leaving it puts the window back as it was.
 class GameWindow {
 public:
     // Starts SDL's video; none (logged) when no window can be made.
@@ -39,7 +41,12 @@ public:
 
 private:
     explicit GameWindow(SDL_Window* window) : window_(window) {}
+    void CoverDisplay();
+    void Uncover();
+
     SDL_Window* window_;
+    bool isCovering_ = false;  // fullscreen by covering the display ourselves
+    struct { int x = 0, y = 0, width = 0, height = 0; } windowed_;  // where it was before covering the display
 };
 
 }  // namespace Engine

@@ -189,7 +189,7 @@ void MainGameManager::OpenResult(bool isContinuable) {
 }
 
 void MainGameManager::OnResultContinue() {
-    Engine::Log::Warning("Continue");
+    Engine::Log::Record(Engine::LogLevel::Warning, "Continue");
     StartRoutine(Restart());
 }
 
@@ -205,7 +205,7 @@ Engine::Routine MainGameManager::Restart() {
 }
 
 void MainGameManager::OnResultRetire() {
-    Engine::Log::Warning("Retire");
+    Engine::Log::Record(Engine::LogLevel::Warning, "Retire");
     if (SceneManager* scenes = SceneManager::Instance()) scenes->ChangeSceneFade(SceneManager::SceneNames::Title);
 }
 

@@ -7,11 +7,16 @@
 
 namespace Sdk {
 
-void DesktopShareSheet::Share(const ShareRequest& request) {
+bool DesktopShareSheet::Share(const ShareRequest& request) {
     requests_.push_back(request);
     Engine::Log::Info("Share sheet: " + request.imagePath.string() + " with " + request.url);
     const Engine::Runtime* runtime = Engine::Runtime::Current();
-    if (runtime && !runtime->IsHeadless()) Open(request);
+    if (!runtime) {
+        Engine::Log::Error("Share sheet: no game runs to show it in");
+        return false;
+    }
+    if (!runtime->IsHeadless()) Open(request);
+    return true;
 }
 
 // One sheet at a time: a new share replaces the one still open.

@@ -19,7 +19,7 @@ public:
     DesktopShareSheet(const DesktopShareSheet&) = delete;
     DesktopShareSheet& operator=(const DesktopShareSheet&) = delete;
 
-    void Share(const ShareRequest& request) override;
+    bool Share(const ShareRequest& request) override;
 
     const std::vector<ShareRequest>& Requests() const { return requests_; }
     // The in-game sheet while it is open.

@@ -14,14 +14,15 @@ struct ShareRequest {
 };
 
 // The platform's share sheet: it offers a text, a URL and an image file to
-// the apps that can share them. Nothing comes back: neither a cancel nor a
-// success. A phone build's adapter implements it; on the desktop the
-// stand-in does (DesktopShareSheet).
+// the apps that can share them. Only whether the sheet could be opened comes
+// back, never a cancel or a success. A phone build's adapter implements it; on
+// the desktop the stand-in does (DesktopShareSheet).
 class ShareSheet {
 public:
     virtual ~ShareSheet();
 
-    virtual void Share(const ShareRequest& request) = 0;
+    // False (the reason logged) when the sheet cannot be opened.
+    virtual bool Share(const ShareRequest& request) = 0;
 
     // The sheet the game talks to: the one installed, else the desktop stand-in.
     static ShareSheet& Current();

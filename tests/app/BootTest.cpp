@@ -4,6 +4,8 @@
 #include <sys/wait.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -117,7 +119,8 @@ struct ExecutableCase {
     int exitCode;
 };
 
-int RunExecutable(const std::vector<std::string>& args) {
+// What the program prints goes to `terminal`.
+int RunExecutable(const std::vector<std::string>& args, const std::string& terminal = "/dev/null") {
     std::vector<std::string> argv = {RINGTOSS_BINARY};
     argv.insert(argv.end(), args.begin(), args.end());
     std::vector<char*> pointers;
@@ -125,8 +128,8 @@ int RunExecutable(const std::vector<std::string>& args) {
     pointers.push_back(nullptr);
     posix_spawn_file_actions_t quiet;
     posix_spawn_file_actions_init(&quiet);
-    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&quiet, 1, terminal.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&quiet, 1, 2);
     pid_t child = -1;
     const int spawned = posix_spawn(&child, argv[0].c_str(), &quiet, nullptr, pointers.data(), environ);
     posix_spawn_file_actions_destroy(&quiet);
@@ -152,6 +155,48 @@ TEST(ExecutableTest, TheBuiltGameStartsFromItsOwnFolderAndExitsWithTheCodesItPro
         for (const std::string& arg : c.args) command += arg + " ";
         EXPECT_EQ(RunExecutable(c.args), c.exitCode) << command;
     }
+}
+
+std::string ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+int Occurrences(const std::string& text, const std::string& what) {
+    int count = 0;
+    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++count;
+    return count;
+}
+
+// At the default level the terminal hears only real warnings and errors, one
+// short line each; the record's saves and the flow's markers go to the log
+// file in the data folder (and its one older copy), which stays small.
+TEST(ExecutableTest, ALongPlayKeepsTheTerminalQuietAndItsSavesInTheLogFile) {
+    const TestFolders::Folder folder("quiet");
+    const auto data = folder / "data", terminal = folder / "terminal.txt", stateFile = folder / "state.json";
+    ASSERT_EQ(RunExecutable({"--headless", "--autoplay", "--seed", "3", "--frames", "10000", "--data-dir",
+                             data.string(), "--clock", "2026-03-01 10:00:00", "--state", stateFile.string()},
+                            terminal.string()),
+              0);
+    std::ifstream lines(terminal);
+    for (std::string line; std::getline(lines, line);) {
+        EXPECT_TRUE(line.starts_with("[WARN] ") || line.starts_with("[ERROR] ")) << line;
+        for (const char* record : {"PlayerDataSaved:", "PlayerDataLoaded:", "] Continue", "] Retire"})
+            EXPECT_EQ(line.find(record), std::string::npos) << line;
+        EXPECT_LE(line.size(), 220u) << line;
+    }
+    const auto state = nlohmann::json::parse(ReadFile(stateFile), nullptr, false);
+    ASSERT_TRUE(state.is_object());
+    const auto& player = state["player"];
+    const auto log = data / "ringtoss.log", older = data / "ringtoss.log.1";
+    const std::string kept = ReadFile(older) + ReadFile(log);
+    EXPECT_GE(Occurrences(kept, "[WARN] PlayerDataSaved:{"), player["totalPlayCount"].get<int>())
+        << "every play saves at least once";
+    const auto last = kept.rfind("PlayerDataSaved:");
+    ASSERT_NE(last, std::string::npos);
+    const auto text = kept.substr(last + 16, kept.find('\n', last) - last - 16);
+    EXPECT_EQ(nlohmann::json::parse(text, nullptr, false), player) << "the last save logged is the record stored";
+    EXPECT_LE(std::filesystem::file_size(log), 200u * 1024);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "HeadlessSession.h"
 #include "engine/core/Runtime.h"
@@ -70,29 +73,20 @@ TEST(ScriptedRunTest, AMalformedScriptIsRefusedBeforeTheRun) {
 }
 
 TEST(ScriptedRunTest, ADrawListOfAFrameNamesItsPictureFilesAndEndsTheRun) {
-    const fs::path dir = TempDir("draw-list");
-    Options options;
-    options.headless = true;
-    options.assetsDir = RINGTOSS_ASSETS_DIR;
-    options.dataDir = dir / "data";
-    options.drawList = {{30, dir / "list"}};
-    App app(options);
-    ASSERT_EQ(app.Start("ringtoss"), 0);
-    int frames = 0;
-    while (!app.IsDone() && frames++ < 600) app.Frame();
-    EXPECT_EQ(app.Finish(), 0);
-    EXPECT_LT(frames, 600) << "the run ends once the frame is recorded";
+    const TestFolders::Folder dir("draw-list");
+    const AppTest::SessionResult run = AppTest::RunSession({"--draw-list", "30:" + (dir / "list").string()});
+    EXPECT_EQ(run.exitCode, 0) << run.LogText();
+    EXPECT_LT(run.state["frame"].get<int>(), 600) << "the run ends once the frame is recorded";
     std::ifstream list(dir / "list" / "draws.txt");
     int pictures = 0, copies = 0;
     for (std::string line; std::getline(list, line);) {
         if (line.rfind("picture ", 0) == 0) {
             ++pictures;
             const std::string file = line.substr(line.find(' ', 8) + 1);
-            EXPECT_TRUE(fs::is_regular_file(file)) << file;
+            EXPECT_TRUE(std::filesystem::is_regular_file(file)) << file;
         }
         copies += line.rfind("copy ", 0) == 0;
     }
     EXPECT_GT(pictures, 5) << "the tutorial's pictures";
     EXPECT_GE(copies, pictures);
-    fs::remove_all(dir);
 }

@@ -56,6 +56,21 @@ TEST_F(AudioSystemTest, WithoutASoundDeviceFallsBackToTheDummyDriverWithOneWarni
     EXPECT_TRUE(FallsSilent([&] { return source.IsPlaying(); }));  // the clip ends as it would with sound
 }
 
+// ALSA's search for a device it cannot find would print a line per failed
+// step on the terminal before the game's one warning.
+TEST_F(AudioSystemTest, AlsasProbingErrorsGoToTheLogNotTheTerminal) {
+    AudioSystem::Close();
+    ScopedEnv alsa("SDL_AUDIODRIVER", "alsa");
+    ScopedEnv missingCard("AUDIODEV", "hw:37,0");
+    LogCapture log;
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(AudioSystem::Open(false));
+    const std::string terminal = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(terminal.find("ALSA lib"), std::string::npos) << terminal;
+    EXPECT_GE(log.Count(LogLevel::Info, "Sound: ALSA"), 1);
+    EXPECT_EQ(log.Count(LogLevel::Warning, "No sound device"), 1);
+}
+
 TEST_F(AudioSystemTest, ClosedSystemTurnsEveryCallIntoNothing) {
     auto clip = AudioClip::Load("Audio/Bgm/long");
     auto& source = runtime.CreateObject("speaker").AddComponent<AudioSource>();

@@ -1,7 +1,5 @@
 #include <SDL.h>
-#include <dlfcn.h>
 #include <gtest/gtest.h>
-#include <link.h>
 
 #include <cstdlib>
 #include <memory>
@@ -18,6 +16,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "window/HeldLibraries.h"
 
 using namespace Engine;
 
@@ -30,18 +29,6 @@ std::shared_ptr<Sprite> RedSquare() {
     sprite->texture = std::make_shared<Texture>(surface, "red");
     sprite->region = {0, 0, 100, 100};
     return sprite;
-}
-
-// Closing the window unloads the GL driver, and the leak checker can then no
-// longer tell the driver's own leftovers (suppressed by library) from ours:
-// holding one more reference to every loaded library keeps them named.
-void HoldLoadedLibraries() {
-    dl_iterate_phdr(
-        [](dl_phdr_info* info, std::size_t, void*) {
-            if (info->dlpi_name && info->dlpi_name[0]) dlopen(info->dlpi_name, RTLD_LAZY | RTLD_NOLOAD);
-            return 0;
-        },
-        nullptr);
 }
 
 void BuildScene(Runtime& runtime) {

@@ -71,7 +71,7 @@ void PlayerDataManager::Save() {
         Engine::Log::Error("The player record was not saved; it is kept in memory and the next save tries again");
         return;
     }
-    Engine::Log::Warning("PlayerDataSaved:" + json);
+    Engine::Log::Record(Engine::LogLevel::Warning, "PlayerDataSaved:" + json);
 }
 
 void PlayerDataManager::Load() {
@@ -84,7 +84,7 @@ void PlayerDataManager::Load() {
     if (!stored) return KeepCorruptRecord(text, error);
     IsLoaded = true;
     PlayerData = std::move(*stored);
-    Engine::Log::Warning("PlayerDataLoaded:" + text);
+    Engine::Log::Record(Engine::LogLevel::Warning, "PlayerDataLoaded:" + text);
     PlayerRecordRepair::Repair(PlayerData, MasterDataManager::Instance().Load<Data::Master::SkinMaster>(
                                                SkinMasterPath, true).get(), repaired);
     if (!repaired.empty()) KeepRepairedRecord(text, repaired);

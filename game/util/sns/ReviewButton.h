@@ -5,7 +5,8 @@
 
 namespace Util::Sns {
 
-// Opens the game's store page, from the settings, so that the player can rate it.
+// Opens the game's store page, from the settings, so that the player can rate
+// it; a short notice says so when the system cannot open it.
 class ReviewButton : public Engine::Component {
 protected:
     void Awake() override;

@@ -5,9 +5,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/Device.h"
+#include "engine/ui/Notice.h"
 #include "engine/scene/SceneObject.h"
 #include "game/shell/GameSettings.h"
 #include "game/util/SiblingButton.h"
+#include "game/util/sns/SnsNotices.h"
 #include "sdk/share/ShareSheet.h"
 
 namespace fs = std::filesystem;
@@ -53,6 +55,7 @@ void ShareButton::OnClick() {
 
 Engine::Routine ShareButton::Share() {
     if (!PrepareScreenshotFile()) {
+        Engine::Notice::Show(SnsNotices::ShareUnavailable);
         SetButtonEnabled(true);
         co_return;
     }
@@ -60,7 +63,8 @@ Engine::Routine ShareButton::Share() {
     // the data-directory-relative FilePath would land at the filesystem root.
     Engine::Runtime::Current()->CaptureFrame(fullFilePath);
     while (!Exists(fullFilePath)) co_await Engine::NextFrame();
-    Sdk::ShareSheet::Current().Share({shareText, urlAndroid, fullFilePath});
+    if (!Sdk::ShareSheet::Current().Share({shareText, urlAndroid, fullFilePath}))
+        Engine::Notice::Show(SnsNotices::ShareUnavailable);
     SetButtonEnabled(true);
 }
 

@@ -12,7 +12,8 @@ namespace Util::Sns {
 // Shares a screenshot of the current screen: a click captures the screen
 // to "images/screenshot.png" in the app's data directory and hands the file,
 // the share text and the link to the platform's share sheet. The button
-// stays disabled from the click until the sheet has been called.
+// stays disabled from the click until the sheet has been called; a short
+// notice tells the player when the sheet cannot be opened.
 class ShareButton : public Engine::Component {
 public:
     static constexpr const char* directoryName = "images";

@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/ui/Notice.h"
 #include "game/sns/SnsFixture.h"
 #include "game/util/sns/ShareButton.h"
+#include "game/util/sns/SnsNotices.h"
 
 namespace fs = std::filesystem;
 
@@ -106,6 +108,28 @@ TEST_F(ShareButtonTest, WhenTheOldScreenshotOrTheFolderIsInTheWayNothingIsShared
         EXPECT_EQ(Capture().count, 0);
         EXPECT_TRUE(sheet.requests.empty());
         EXPECT_TRUE(IsReachable("btnShare"));
+        ASSERT_TRUE(Engine::Notice::Current());
+        EXPECT_EQ(Engine::Notice::Current()->Text(), Util::Sns::SnsNotices::ShareUnavailable);
         fs::remove_all(Images());
     }
+}
+
+TEST_F(ShareButtonTest, ASheetThatCannotBeOpenedIsToldInANoticeThatGoesAwayAndLetsPressesThrough) {
+    CreateShareButton();
+    Tap("btnShare");
+    Frames(2);
+    EXPECT_FALSE(Engine::Notice::Current()) << "a sheet that opens needs no notice";
+
+    sheet.isOpening = false;
+    Tap("btnShare");
+    Frames(2);
+    ASSERT_TRUE(Engine::Notice::Current());
+    EXPECT_EQ(Engine::Notice::Current()->Text(), Util::Sns::SnsNotices::ShareUnavailable);
+    EXPECT_TRUE(IsReachable("btnShare")) << "the notice takes no press";
+    Tap("btnShare");
+    Frames(2);
+    EXPECT_EQ(sheet.requests.size(), 3u);
+
+    Seconds(Engine::Notice::ShownSeconds + 0.1f);
+    EXPECT_FALSE(Engine::Notice::Current());
 }

@@ -51,10 +51,12 @@ public:
 // file held at that moment.
 class SnapshotSheet : public Sdk::ShareSheet {
 public:
-    void Share(const Sdk::ShareRequest& request) override {
+    bool Share(const Sdk::ShareRequest& request) override {
         requests.push_back(request);
         pictures.push_back(ReadFile(request.imagePath));
+        return isOpening;
     }
+    bool isOpening = true;  // false: the sheet cannot be opened
     std::vector<Sdk::ShareRequest> requests;
     std::vector<std::string> pictures;
 };
