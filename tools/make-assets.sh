@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Rebuilds the art and sound generators and remakes every image and clip.
+# Rebuilds the art and sound generators and remakes every image and clip, and
+# cuts the text tables' fonts to the glyphs their texts use.
 # Usage: tools/make-assets.sh [build-dir]   (default build-tools)
 set -euo pipefail
 
@@ -14,3 +15,4 @@ cmake --build "$build" -j 8 --target artgen sfxgen
 
 "$build/artgen" "$root/assets" "$root/docs/art"
 "$build/sfxgen" "$root/assets/Audio"
+"$root/tools/cut-font.py" "$root/assets"
