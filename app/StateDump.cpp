@@ -18,7 +18,7 @@ std::string DescribeState(Engine::Runtime& runtime) {
     auto player = nlohmann::ordered_json::parse(stored, nullptr, false);
     state["player"] = stored.empty() || player.is_discarded() ? nlohmann::ordered_json() : player;
     state["errors"] = Engine::Log::Errors();
-    state["language"] = GameLanguages::TableCode(Texts::Language());
+    state["language"] = Texts::Language();
     nlohmann::ordered_json labels = nlohmann::ordered_json::array();
     for (const Engine::Label* label : runtime.FindObjectsOfType<Engine::Label>())
         if (!label->Text().empty()) labels.push_back(label->Text());

@@ -1,23 +1,28 @@
 #include "game/text/GameLanguage.h"
 
-#include <cctype>
-#include <string>
+#include <algorithm>
 
 #include "engine/platform/Device.h"
 
 namespace GameLanguages {
 
-GameLanguage FromCode(std::string_view code) {
-    // The primary subtag of a BCP 47 tag ("ja-JP") or of a POSIX locale ("ja_JP.UTF-8@x").
+std::string Tag(std::string_view code) {
     const std::string_view primary = code.substr(0, code.find_first_of("-_.@"));
-    if (primary.size() != 2) return GameLanguage::English;
-    const auto lower = [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); };
-    return lower(primary[0]) == 'j' && lower(primary[1]) == 'a' ? GameLanguage::Japanese : GameLanguage::English;
+    const auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    if (primary.size() < 2 || primary.size() > 3 || !std::all_of(primary.begin(), primary.end(), isLetter))
+        return EnglishTag;
+    std::string tag(primary);
+    for (char& c : tag) c = static_cast<char>(c | 0x20);  // ASCII letters to lower case
+    return tag;
 }
 
-const char* TableCode(GameLanguage language) { return language == GameLanguage::Japanese ? "ja" : "en"; }
+GameLanguage FromCode(std::string_view code) {
+    return Tag(code) == TagOf(GameLanguage::Japanese) ? GameLanguage::Japanese : GameLanguage::English;
+}
 
-const char* Name(GameLanguage language) { return language == GameLanguage::Japanese ? "Japanese" : "English"; }
+const char* TagOf(GameLanguage language) { return language == GameLanguage::Japanese ? "ja" : EnglishTag; }
+
+std::string DeviceTag() { return Tag(Engine::Device::Language()); }
 
 GameLanguage OfDevice() { return FromCode(Engine::Device::Language()); }
 

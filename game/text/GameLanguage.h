@@ -1,18 +1,23 @@
 #pragma once
+#include <string>
 #include <string_view>
 
-// The languages the game has texts for. The system's language code decides:
-// "ja", "ja-JP", "ja_JP.UTF-8" or any other Japanese locale is Japanese, for
-// the texts and for the ad cadence alike; any other code is English.
+// Languages by the primary subtag of the system's code: "ja-JP" and
+// "ja_JP.UTF-8" are "ja". Japanese also decides the ad cadence; every
+// language with a text table gets its texts, any other English.
 enum class GameLanguage { English, Japanese };
 
 namespace GameLanguages {
 
+constexpr const char* EnglishTag = "en";
+
+// The lower-case primary subtag of a BCP 47 tag ("ja-JP") or of a POSIX
+// locale ("ja_JP.UTF-8@x"): two or three letters, else English's.
+std::string Tag(std::string_view code);
 GameLanguage FromCode(std::string_view code);
-// The code that names the language's text table ("en", "ja").
-const char* TableCode(GameLanguage language);
-const char* Name(GameLanguage language);
-// The language of the device's system language.
+const char* TagOf(GameLanguage language);
+// The device's system language.
+std::string DeviceTag();
 GameLanguage OfDevice();
 
 }  // namespace GameLanguages

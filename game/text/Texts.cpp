@@ -10,7 +10,7 @@
 namespace {
 
 struct Tables {
-    GameLanguage language = GameLanguage::English;
+    std::string language = GameLanguages::EnglishTag;
     std::optional<TextTable> english, own;  // own: the language's, when not English
 };
 
@@ -28,21 +28,23 @@ void ReportOnce(std::string_view key, const std::string& message) {
     if (Reported().emplace(key).second) Engine::Log::Error(message);
 }
 
-std::string TablePath(GameLanguage language) {
-    return std::string(Texts::TablePathPrefix) + GameLanguages::TableCode(language);
-}
+std::string TablePath(const std::string& tag) { return Texts::TablePathPrefix + tag; }
 
 bool HasFont(const TextTable& table) {
     return table.FontPath().empty() || !Engine::Assets::Resolve(table.FontPath(), {".ttf", ".otf"}).empty();
 }
 
-Tables Read(GameLanguage language) {
+Tables Read(const std::string& language) {
     Tables tables;
-    tables.english = TextTable::Load(TablePath(GameLanguage::English));
-    if (language == GameLanguage::English) return tables;
+    tables.english = TextTable::Load(TablePath(GameLanguages::EnglishTag));
+    if (language == GameLanguages::EnglishTag) return tables;
+    if (Engine::Assets::Resolve(TablePath(language), {".json"}).empty()) {
+        Engine::Log::Info("No texts in \"" + language + "\": the texts are in English");
+        return tables;
+    }
     std::optional<TextTable> own = TextTable::Load(TablePath(language));
     if (own && !HasFont(*own)) {
-        Engine::Log::Error(std::string("The ") + GameLanguages::Name(language) + " font \"" + own->FontPath() +
+        Engine::Log::Error("The font \"" + own->FontPath() + "\" of the texts in \"" + language +
                            "\" is missing: the texts are in English");
         own.reset();
     }
@@ -54,7 +56,7 @@ Tables Read(GameLanguage language) {
 }
 
 const Tables& Current() {
-    if (!Loaded()) Texts::Use(GameLanguages::OfDevice());
+    if (!Loaded()) Texts::Use(GameLanguages::DeviceTag());
     return *Loaded();
 }
 
@@ -64,22 +66,22 @@ const std::string* Find(const Tables& tables, std::string_view key) {
     }
     const std::string* english = tables.english ? tables.english->Find(key) : nullptr;
     if (tables.own && english)
-        ReportOnce(key, "Text \"" + std::string(key) + "\" has no " + GameLanguages::Name(tables.language) +
-                            " translation: shown in English");
+        ReportOnce(key, "Text \"" + std::string(key) + "\" has no translation in \"" + tables.language +
+                            "\": shown in English");
     return english;
 }
 
 }  // namespace
 
-void Texts::Use(GameLanguage language) {
+void Texts::Use(const std::string& language) {
     Reported().clear();
-    Loaded() = Read(language);
+    Loaded() = Read(GameLanguages::Tag(language));  // a tag of letters only: never a path
     std::vector<std::string> fonts;
     if (Loaded()->own && !Loaded()->own->FontPath().empty()) fonts.push_back(Loaded()->own->FontPath());
     Engine::TextCache::SetFallbackFonts(std::move(fonts));
 }
 
-GameLanguage Texts::Language() { return Current().language; }
+const std::string& Texts::Language() { return Current().language; }
 
 std::string Texts::Get(std::string_view key, const Args& args) {
     const std::string* text = Find(Current(), key);

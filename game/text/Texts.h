@@ -5,9 +5,11 @@
 #include "game/text/GameLanguage.h"
 #include "game/text/TextTable.h"
 
-// The texts of this run, in the player's language, by key. English is the
-// reference: a key the language's table lacks (or whose placeholders differ)
-// is shown in English and reported once; a key no table has shows the key.
+// The texts of this run, in the player's language, by key: the table
+// "Texts/<tag>" of the language's tag ("ja"), English when there is none.
+// English is the reference: a key the language's table lacks (or whose
+// placeholders differ) is shown in English and reported once; a key no
+// table has shows the key.
 class Texts {
 public:
     using Args = TextTable::Args;
@@ -16,9 +18,9 @@ public:
 
     // Reads the tables (English, and the language's own). A language whose
     // table or font cannot be used gives the English texts, with an error.
-    static void Use(GameLanguage language);
-    // The language the texts are in; the device's, on first use, unless Use came first.
-    static GameLanguage Language();
+    static void Use(const std::string& tag);
+    // The tag of the language the texts are in; the device's, on first use, unless Use came first.
+    static const std::string& Language();
 
     static std::string Get(std::string_view key, const Args& args = {});
     // The text for a number of things: the key's ".one" form for one, where

@@ -1,7 +1,9 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <vector>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -15,46 +17,61 @@
 
 namespace {
 
-TextTable ShippedTable(GameLanguage language) {
+TextTable ShippedTable(const std::string& tag) {
     Engine::Assets::SetRoot(RINGTOSS_ASSETS_DIR);
-    auto table = TextTable::Load(std::string(Texts::TablePathPrefix) + GameLanguages::TableCode(language));
-    EXPECT_TRUE(table) << GameLanguages::Name(language);
+    auto table = TextTable::Load(Texts::TablePathPrefix + tag);
+    EXPECT_TRUE(table) << tag;
     return table.value_or(TextTable{});
+}
+
+// The tags of every table the game ships but English's.
+std::vector<std::string> Translations() {
+    std::vector<std::string> tags;
+    for (const auto& file : std::filesystem::directory_iterator(std::filesystem::path(RINGTOSS_ASSETS_DIR) / "Texts"))
+        if (file.path().stem() != GameLanguages::EnglishTag) tags.push_back(file.path().stem().string());
+    return tags;
 }
 
 }  // namespace
 
-TEST(TextTablesTest, EveryKeyIsInBothTablesWithTheSamePlaceholders) {
-    const TextTable english = ShippedTable(GameLanguage::English), japanese = ShippedTable(GameLanguage::Japanese);
+TEST(TextTablesTest, EveryKeyIsInEveryTableWithTheSamePlaceholders) {
+    const TextTable english = ShippedTable(GameLanguages::EnglishTag);
     ASSERT_FALSE(english.Texts().empty());
-    for (const auto& [key, text] : english.Texts()) {
-        const std::string* translation = japanese.Find(key);
-        ASSERT_NE(translation, nullptr) << key << " has no Japanese text";
-        EXPECT_EQ(TextTable::Placeholders(*translation), TextTable::Placeholders(text)) << key;
+    ASSERT_FALSE(Translations().empty());
+    for (const std::string& tag : Translations()) {
+        const TextTable translation = ShippedTable(tag);
+        for (const auto& [key, text] : english.Texts()) {
+            const std::string* translated = translation.Find(key);
+            ASSERT_NE(translated, nullptr) << key << " has no text in " << tag;
+            EXPECT_EQ(TextTable::Placeholders(*translated), TextTable::Placeholders(text)) << tag << " " << key;
+        }
+        for (const auto& [key, text] : translation.Texts()) EXPECT_NE(english.Find(key), nullptr) << tag << " " << key;
     }
-    for (const auto& [key, text] : japanese.Texts()) EXPECT_NE(english.Find(key), nullptr) << key << " is not English";
 }
 
-TEST(TextTablesTest, TheShippedJapaneseFontHasEveryGlyphOfTheJapaneseTexts) {
-    const TextTable japanese = ShippedTable(GameLanguage::Japanese);
-    const auto file = Engine::Assets::Resolve(japanese.FontPath(), {".otf", ".ttf"});
-    ASSERT_FALSE(file.empty()) << japanese.FontPath();
+TEST(TextTablesTest, EveryTablesFontHasEveryGlyphOfItsTexts) {
     ASSERT_EQ(TTF_Init(), 0);
-    TTF_Font* font = TTF_OpenFont(file.c_str(), 32);
-    ASSERT_NE(font, nullptr) << TTF_GetError();
-    for (const auto& [key, text] : japanese.Texts()) {
-        for (std::size_t at = 0; at < text.size();) {
-            const Engine::Utf8::Step step = Engine::Utf8::Decode(text, at);
-            if (step.codePoint != U'\n') {
-                EXPECT_TRUE(TTF_GlyphIsProvided32(font, step.codePoint))
-                    << key << ": U+" << std::hex << static_cast<unsigned>(step.codePoint);
+    for (const std::string& tag : Translations()) {
+        const TextTable table = ShippedTable(tag);
+        if (table.FontPath().empty()) continue;
+        const auto file = Engine::Assets::Resolve(table.FontPath(), {".otf", ".ttf"});
+        ASSERT_FALSE(file.empty()) << table.FontPath();
+        TTF_Font* font = TTF_OpenFont(file.c_str(), 32);
+        ASSERT_NE(font, nullptr) << TTF_GetError();
+        for (const auto& [key, text] : table.Texts()) {
+            for (std::size_t at = 0; at < text.size();) {
+                const Engine::Utf8::Step step = Engine::Utf8::Decode(text, at);
+                if (step.codePoint != U'\n') {
+                    EXPECT_TRUE(TTF_GlyphIsProvided32(font, step.codePoint))
+                        << tag << " " << key << ": U+" << std::hex << static_cast<unsigned>(step.codePoint);
+                }
+                at = step.next;
             }
-            at = step.next;
         }
+        // Numbers, names and Latin words in a translation are drawn in the same face.
+        for (char32_t c = 0x20; c < 0x7F; ++c) EXPECT_TRUE(TTF_GlyphIsProvided32(font, c)) << static_cast<char>(c);
+        TTF_CloseFont(font);
     }
-    // Numbers, names and Latin words in a Japanese text are drawn in the same face.
-    for (char32_t c = 0x20; c < 0x7F; ++c) EXPECT_TRUE(TTF_GlyphIsProvided32(font, c)) << static_cast<char>(c);
-    TTF_CloseFont(font);
     TTF_Quit();
 }
 
@@ -73,6 +90,9 @@ TEST(GameLanguageTest, AnyJapaneseLocaleIsJapaneseAndAnythingElseEnglish) {
         {"-ja", GameLanguage::English},          {"j\xC3\xA1", GameLanguage::English},
     };
     for (const Case& c : kCases) EXPECT_EQ(GameLanguages::FromCode(c.code), c.expected) << c.code;
+    // A tag is letters only, whatever the code: it names a table, never a path.
+    EXPECT_EQ(GameLanguages::Tag("../../etc"), "en");
+    EXPECT_EQ(GameLanguages::Tag("FR-ca"), "fr");
 }
 
 TEST(TextTableTest, PlaceholdersAreFilledWithTheirValuesAsPlainText) {
@@ -111,7 +131,7 @@ protected:
     ~TextsTest() override {
         Engine::Assets::ReleaseAll();
         Engine::Assets::SetRoot(RINGTOSS_ASSETS_DIR);
-        Texts::Use(GameLanguage::English);
+        Texts::Use(GameLanguages::EnglishTag);
         std::filesystem::remove_all(root);
     }
 
@@ -127,14 +147,14 @@ TEST_F(TextsTest, AMissingOrMismatchedTranslationIsShownInEnglishAndReportedOnce
     Write("ja", R"({"font": "Fonts/NotoSansJP-Bold", "texts": {"result.reward": "コイン +{coins}",
                     "skin.condition.watchVideo": "動画を{count}本見る", "skin.condition.watchVideo.one": "動画を{count}本見る",
                     "extra.key": "余分"}})");
-    Texts::Use(GameLanguage::Japanese);
-    EXPECT_EQ(Texts::Language(), GameLanguage::Japanese);
+    Texts::Use("ja-JP");
+    EXPECT_EQ(Texts::Language(), "ja");
     EXPECT_EQ(log.Count(Engine::LogLevel::Error, "result.reward"), 1) << "the wrong placeholder, at load";
     EXPECT_EQ(log.Count(Engine::LogLevel::Error, "extra.key"), 1);
     EXPECT_EQ(Texts::Get("result.reward", {{"amount", "20"}}), "COIN +20");
     EXPECT_EQ(Texts::Get("result.retire"), "RETIRE");
     EXPECT_EQ(Texts::Get("result.retire"), "RETIRE");
-    EXPECT_EQ(log.Count(Engine::LogLevel::Error, "\"result.retire\" has no Japanese translation"), 1);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error, "\"result.retire\" has no translation in \"ja\""), 1);
     EXPECT_EQ(Texts::Count("skin.condition.watchVideo", 1000), "動画を1,000本見る");
     EXPECT_EQ(Texts::Get("no.such.key"), "no.such.key");
     EXPECT_EQ(Texts::Get("no.such.key"), "no.such.key");
@@ -148,7 +168,6 @@ TEST_F(TextsTest, ALanguageWhoseTableOrFontCannotBeUsedGetsTheEnglishTexts) {
         const char* error;
     };
     const Case kCases[] = {
-        {"no table", nullptr, "Texts/ja"},
         {"not JSON", "{\"texts\": ", "Texts/ja"},
         {"not an object", "[1, 2]", "not an object"},
         {"a text not a string", R"({"texts": {"result.retire": 3}})", "\"result.retire\" is not a string"},
@@ -159,15 +178,22 @@ TEST_F(TextsTest, ALanguageWhoseTableOrFontCannotBeUsedGetsTheEnglishTexts) {
         if (c.json) Write("ja", c.json);
         Engine::Assets::ReleaseAll();
         log.Clear();
-        Texts::Use(GameLanguage::Japanese);
-        EXPECT_EQ(Texts::Language(), GameLanguage::English) << c.name;
+        Texts::Use("ja-JP");
+        EXPECT_EQ(Texts::Language(), "en") << c.name;
         EXPECT_EQ(Texts::Get("result.retire"), "RETIRE") << c.name;
         EXPECT_EQ(log.Count(Engine::LogLevel::Error, c.error), 1) << c.name;
     }
 }
 
+TEST_F(TextsTest, ALanguageWithoutATableGetsTheEnglishTextsQuietly) {
+    Texts::Use("fr-FR");
+    EXPECT_EQ(Texts::Language(), "en");
+    EXPECT_EQ(Texts::Get("result.retire"), "RETIRE");
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0);
+}
+
 TEST_F(TextsTest, CountsTakeTheFormForOneAndGroupTheirDigits) {
-    Texts::Use(GameLanguage::English);
+    Texts::Use(GameLanguages::EnglishTag);
     EXPECT_EQ(Texts::Count("skin.condition.watchVideo", 1), "Watch 1 video");
     EXPECT_EQ(Texts::Count("skin.condition.watchVideo", 5), "Watch 5 videos");
     EXPECT_EQ(Texts::Count("skin.condition.watchVideo", 1234567), "Watch 1,234,567 videos");
