@@ -58,6 +58,8 @@ public:
     std::optional<TextImage> Get(const std::string& text, const TextStyle& style);
     // The request shrunk (and wrapped, when it may) to its box, in the font that draws it.
     std::optional<FittedLayout> Fit(const FitRequest& request, const std::string& fontPath);
+    // The font has a glyph for every character of the text.
+    bool CanDraw(const std::string& fontPath, const std::string& text);
     // The font that draws every glyph of the text: the one asked for, else a fallback.
     std::string FontFor(const std::string& text, const std::string& fontPath);
     void EndFrame();
@@ -67,7 +69,6 @@ private:
     TTF_Font* Font(const std::string& path, int pixelSize, int outlinePixels);
     std::optional<TextImage> Rasterise(const std::string& text, const TextStyle& style);
     std::optional<FontMetrics> MetricsAt(const std::string& fontPath, int pixelSize);
-    bool CanDraw(const std::string& fontPath, const std::string& text);
 
     using FontKey = std::tuple<std::string, int, int>;
     using StringKey = std::tuple<std::string, int, int, int, std::string>;

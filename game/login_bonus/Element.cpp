@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/ui/UiTweens.h"
+#include "game/text/Texts.h"
 
 namespace LoginBonus {
 
@@ -14,7 +15,7 @@ void Element::Awake() {
 void Element::OnDestroy() { acquireAnimation.Kill(); }
 
 void Element::Initialize(int dayCount, int amount) {
-    if (Engine::Label* day = dayLabel.Get()) day->SetText(DayPrefix + std::to_string(dayCount));
+    if (Engine::Label* day = dayLabel.Get()) day->SetText(Texts::Get(DayTextKey, {{"day", std::to_string(dayCount)}}));
     if (Engine::Label* coins = amountLabel.Get()) coins->SetText(std::to_string(amount));
 }
 

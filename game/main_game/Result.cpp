@@ -10,6 +10,7 @@
 #include "engine/ui/UiTweens.h"
 #include "game/data/model/PlayerDataManager.h"
 #include "game/services/AdManager.h"
+#include "game/text/Texts.h"
 
 namespace MainGame {
 namespace {
@@ -153,7 +154,7 @@ void Result::OnTimeout() {
 void Result::PlayRewardLabelAnimation(int amount) {
     Engine::Label* label = rewardLabel.Get();
     if (!label) return;
-    label->SetText(RewardLabelPrefix + std::to_string(amount));
+    label->SetText(Texts::Get(RewardTextKey, {{"amount", std::to_string(amount)}}));
     Engine::Transform& transform = label->GetTransform();
     Engine::Tween swell = Engine::TransformTweens::Scale(transform, RewardLabelSwellScale, RewardLabelSwellSeconds)
                               .OnComplete([labelRef = Engine::Ref<Engine::Label>(label)] {

@@ -24,6 +24,7 @@
 #include "game/scenes/UiKit.h"
 #include "game/shell/SafeCanvasRoot.h"
 #include "game/shell/Score.h"
+#include "game/text/Texts.h"
 
 namespace MainGameScene {
 namespace {
@@ -76,7 +77,7 @@ BestScoreEffect& AddBestScoreEffect(Engine::Scene& scene, Engine::SceneObject& u
     effect.crackerRight = &AddCracker(object, "CrackerRight", -1);
 
     Engine::SceneObject& caption = UiKit::AddRect(uiRoot, "BestLabel", {0.5f, 0.5f}, BestLabelPosition, {1000, 180});
-    auto& label = UiKit::AddLabel(caption, BestLabelText, BestLabelFontSize);
+    auto& label = UiKit::AddLabel(caption, Texts::Get(BestLabelTextKey), BestLabelFontSize);
     label.SetColor(kBestLabelColor);
     label.SetOutline(10, UiKit::InkColor);
     effect.bestLabel = &label;

@@ -10,6 +10,7 @@
 #include "game/scenes/UiKit.h"
 #include "game/util/AudioSwitchButton.h"
 #include "game/util/VibrationSwitchButton.h"
+#include "game/text/Texts.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ Engine::CanvasGroup& CreatePanel(Engine::SceneObject& root) {
     Engine::SceneObject& panel = UiKit::AddRect(root, "Panel", Centre, {0, 0}, PanelSize);
     UiKit::AddImage(panel, "UI/popup_frame_small");
     Engine::SceneObject& title = UiKit::AddRect(panel, "Title", {0.5f, 1}, {0, 0}, {PanelSize.x, PanelHeaderHeight});
-    UiKit::AddLabel(title, "OPTION", TitleFontSize).SetOutline(TitleOutlineWidth, UiKit::InkColor);
+    UiKit::AddLabel(title, Texts::Get("option.title"), TitleFontSize).SetOutline(TitleOutlineWidth, UiKit::InkColor);
     return panel.AddComponent<Engine::CanvasGroup>();
 }
 

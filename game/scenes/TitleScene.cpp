@@ -22,6 +22,7 @@
 #include "game/util/PressedButtonAnimator.h"
 #include "game/util/sns/ReviewButton.h"
 #include "game/util/sns/ShareButton.h"
+#include "game/text/Texts.h"
 
 namespace TitleScene {
 namespace {
@@ -171,9 +172,9 @@ Engine::SceneObject& BuildPanel(Engine::SceneObject& root) {
     Engine::SceneObject& panel = UiKit::AddRect(root, "Panel", Centre, {0, 0}, PanelSize);
     UiKit::AddImage(panel, "UI/popup_frame");
     Engine::SceneObject& title = UiKit::AddRect(panel, "Title", TopCentre, {0, 0}, {PanelSize.x, PanelHeaderHeight});
-    AddOutlinedLabel(title, "LOGIN BONUS", PanelTitleFontSize);
+    AddOutlinedLabel(title, Texts::Get("title.loginBonus.title"), PanelTitleFontSize);
     Engine::SceneObject& message = UiKit::AddRect(panel, "Message", TopCentre, MessagePosition, MessageSize);
-    UiKit::AddLabel(message, "Come back every day for more coins!", MessageFontSize).SetColor(UiKit::InkColor);
+    UiKit::AddLabel(message, Texts::Get("title.loginBonus.message"), MessageFontSize).SetColor(UiKit::InkColor);
     return panel;
 }
 
@@ -198,7 +199,8 @@ void BuildLoginBonusPopup(Engine::Scene& scene, Title::TitleManager& manager) {
     Engine::SceneObject& panel = BuildPanel(root);
     Engine::RectTransform& elementRoot = BuildElementRoot(panel);
     Engine::Button& close =
-        ButtonFactory::CreateLabelButton(panel, "btnClose", "UI/button_green", "OK", BottomCentre, ClosePosition);
+        ButtonFactory::CreateLabelButton(panel, "btnClose", "UI/button_green", Texts::Get("common.ok"), BottomCentre,
+                                         ClosePosition);
 
     auto& popup = root.AddComponent<LoginBonus::LoginBonusPopup>();
     popup.loginBonusElement = LoginBonusElement();

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "game/data/model/PlayerDataManager.h"
 #include "game/skin/SkinCatalogue.h"
+#include "game/text/Texts.h"
 
 namespace Skin {
 
@@ -12,9 +13,11 @@ void ConditionLabel::Awake() { skinMaster = SkinCatalogue::Load(); }
 
 void ConditionLabel::Initialize(int skinId) {
     skinMaster = SkinCatalogue::Load();
-    if (Engine::Label* label = title.Get()) label->SetText(skinMaster->GetConditionText(skinId));
+    const int necessaryCount = skinMaster->GetNecessaryCount(skinId);
+    if (Engine::Label* label = title.Get()) label->SetText(Texts::Count(skinMaster->GetConditionText(skinId), necessaryCount));
     if (Engine::Label* label = rate.Get())
-        label->SetText(FetchAchievedRateText(skinId) + " / " + std::to_string(skinMaster->GetNecessaryCount(skinId)));
+        label->SetText(Texts::Get(ProgressTextKey, {{"current", FetchAchievedRateText(skinId)},
+                                                    {"needed", std::to_string(necessaryCount)}}));
 }
 
 std::string ConditionLabel::FetchAchievedRateText(int skinId) const {
