@@ -106,7 +106,7 @@ Engine::RectTransform& SafeAreaOf(Engine::SceneObject& canvas) {
 
 void BuildLogo(Engine::SceneObject& parent) {
     Engine::SceneObject& logo = UiKit::AddRect(parent, "TitleLogo", TopCentre, LogoPosition, LogoSize);
-    UiKit::AddImage(logo, "UI/title_logo").SetRaycastTarget(false);
+    UiKit::AddImage(logo, Texts::PicturePath("UI/title_logo")).SetRaycastTarget(false);
 }
 
 void BuildSkinButton(Engine::SceneObject& parent) {

@@ -100,6 +100,11 @@ std::string Texts::Count(std::string_view key, long long count) {
     return Get(isOne ? std::string_view(one) : key, {{"count", Grouped(count)}});
 }
 
+std::string Texts::PicturePath(const std::string& path) {
+    const std::string local = path + "_" + Language();
+    return Language() != GameLanguages::EnglishTag && !Engine::Assets::Resolve(local, {".png"}).empty() ? local : path;
+}
+
 std::string Texts::Grouped(long long value) {
     const unsigned long long magnitude =
         value < 0 ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);

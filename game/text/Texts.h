@@ -26,6 +26,9 @@ public:
     // The text for a number of things: the key's ".one" form for one, where
     // the language has one; the number, grouped by thousands, fills {count}.
     static std::string Count(std::string_view key, long long count);
+    // A picture that carries words in the player's language: "<path>_<tag>"
+    // ("UI/title_logo_ja") where there is one, else the picture itself.
+    static std::string PicturePath(const std::string& path);
     // Digits grouped by thousands ("1,000"), as both languages write them.
     static std::string Grouped(long long value);
 };

@@ -192,6 +192,15 @@ TEST_F(TextsTest, ALanguageWithoutATableGetsTheEnglishTextsQuietly) {
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0);
 }
 
+TEST(TextPicturesTest, APictureWithWordsHasTheJapaneseVersionWhereThereIsOne) {
+    Engine::Assets::SetRoot(RINGTOSS_ASSETS_DIR);
+    Texts::Use("ja");
+    EXPECT_EQ(Texts::PicturePath("UI/title_logo"), "UI/title_logo_ja");
+    EXPECT_EQ(Texts::PicturePath("UI/coin"), "UI/coin");
+    Texts::Use("en");
+    EXPECT_EQ(Texts::PicturePath("UI/title_logo"), "UI/title_logo");
+}
+
 TEST_F(TextsTest, CountsTakeTheFormForOneAndGroupTheirDigits) {
     Texts::Use(GameLanguages::EnglishTag);
     EXPECT_EQ(Texts::Count("skin.condition.watchVideo", 1), "Watch 1 video");
