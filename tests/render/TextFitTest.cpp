@@ -1,9 +1,14 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "engine/assets/Assets.h"
+#include "engine/core/Log.h"
 #include "engine/render/LineBreaker.h"
+#include "engine/render/TextCache.h"
+#include "engine/render/TextPainter.h"
 #include "engine/render/TextFit.h"
 #include "engine/render/Utf8.h"
 
@@ -113,4 +118,24 @@ TEST(TextFitTest, AnUnboundedBoxAndAnImpossibleOneBothEnd) {
     ASSERT_TRUE(fitted);
     EXPECT_FALSE(fitted->fits);
     EXPECT_EQ(fitted->pixelSize, Engine::TextFit::kMinPixelSize);
+}
+
+// A Japanese string behind a Latin font is drawn in the fallback that has its glyphs.
+TEST(TextCacheTest, AStringTheFontCannotDrawWholeGoesToTheFirstFallbackThatCan) {
+    Engine::Assets::SetRoot(RINGTOSS_ASSETS_DIR);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    {
+        Engine::TextCache cache(renderer);
+        const std::string latin = Engine::TextLook::kDefaultFont, japanese = "Fonts/NotoSansJP-Bold";
+        Engine::LogCapture log;
+        Engine::TextCache::SetFallbackFonts({"Fonts/NoSuchFace", japanese});
+        EXPECT_EQ(cache.FontFor("COIN +20", latin), latin);
+        EXPECT_EQ(cache.FontFor("コイン +20", latin), japanese);
+        EXPECT_EQ(log.Count(Engine::LogLevel::Error, "NoSuchFace"), 1) << "a missing fallback is reported once";
+        Engine::TextCache::SetFallbackFonts({});
+        EXPECT_EQ(cache.FontFor("コイン", latin), latin) << "no fallback: the label's own font, boxes and all";
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
 }
