@@ -8,9 +8,9 @@
 #include "engine/ui/RectTransform.h"
 #include "game/scenes/ButtonFactory.h"
 #include "game/scenes/UiKit.h"
+#include "game/text/Texts.h"
 #include "game/util/AudioSwitchButton.h"
 #include "game/util/VibrationSwitchButton.h"
-#include "game/text/Texts.h"
 
 namespace {
 

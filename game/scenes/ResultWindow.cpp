@@ -10,10 +10,10 @@
 #include "engine/ui/RectTransform.h"
 #include "game/scenes/ButtonFactory.h"
 #include "game/scenes/UiKit.h"
+#include "game/text/Texts.h"
 #include "game/util/CircleCountdownTimer.h"
 #include "game/util/RepeatScalingButtonAnimator.h"
 #include "game/util/sns/ShareButton.h"
-#include "game/text/Texts.h"
 
 namespace ResultWindow {
 namespace {

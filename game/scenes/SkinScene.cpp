@@ -18,8 +18,8 @@
 #include "game/shell/PlaySeButton.h"
 #include "game/shell/SafeCanvasRoot.h"
 #include "game/skin/SkinManager.h"
-#include "game/util/PressedButtonAnimator.h"
 #include "game/text/Texts.h"
+#include "game/util/PressedButtonAnimator.h"
 
 namespace SkinScene {
 namespace {

@@ -15,6 +15,7 @@
 #include "game/scenes/OptionMenuTemplate.h"
 #include "game/scenes/UiKit.h"
 #include "game/shell/SafeCanvasRoot.h"
+#include "game/text/Texts.h"
 #include "game/title/IsNewIcon.h"
 #include "game/title/PresentButton.h"
 #include "game/title/TitleManager.h"
@@ -22,7 +23,6 @@
 #include "game/util/PressedButtonAnimator.h"
 #include "game/util/sns/ReviewButton.h"
 #include "game/util/sns/ShareButton.h"
-#include "game/text/Texts.h"
 
 namespace TitleScene {
 namespace {

@@ -20,11 +20,11 @@
 #include "game/scenes/RingTemplate.h"
 #include "game/scenes/UiKit.h"
 #include "game/shell/SafeCanvasRoot.h"
+#include "game/text/Texts.h"
 #include "game/tutorial/ArrowAnimator.h"
 #include "game/tutorial/ArrowHead.h"
 #include "game/tutorial/FingerAnimator.h"
 #include "game/tutorial/TutorialManager.h"
-#include "game/text/Texts.h"
 
 namespace TutorialScene {
 namespace {

@@ -12,8 +12,8 @@
 #include "engine/render/Utf8.h"
 #include "game/text/GameLanguage.h"
 #include "game/text/TextTable.h"
-#include "game/text/Texts.h"
 #include "game/TestFolders.h"
+#include "game/text/Texts.h"
 
 namespace {
 
