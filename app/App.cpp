@@ -24,6 +24,7 @@
 #include "game/scenes/GameScenes.h"
 #include "game/shell/EmptySceneManager.h"
 #include "game/shell/GameSettings.h"
+#include "game/text/Texts.h"
 
 namespace {
 constexpr const char* kAppName = "ringtoss";
@@ -105,6 +106,7 @@ int App::Start(const std::string& executable) {
 // The game starts in its boot scene; the ads come from the house-ad stand-in.
 void App::StartGame(const std::filesystem::path& assets, const std::string& executable) {
     GameSettings::Load(GameSettings::ShippedFiles(assets, executable), Engine::Device::DataDirectory());
+    Texts::Use(GameLanguages::DeviceTag());
     Sdk::HouseAdOptions ads = options_.ads;
     ads.isAutoClosing = options_.headless;
     adSdk_ = std::make_unique<Sdk::HouseAdSdk>(ads);

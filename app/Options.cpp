@@ -1,5 +1,6 @@
 #include "app/Options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <functional>
@@ -34,6 +35,16 @@ bool ParseFloats(const std::string& text, char separator, std::vector<float>& ou
         }
     }
     return true;
+}
+
+// A locale as systems spell it: a letter, then letters, digits and - _ . @ (BCP 47 or POSIX).
+bool IsLanguageCode(const std::string& code) {
+    constexpr std::size_t kMaxLength = 35;
+    const auto isAsciiLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    if (code.empty() || code.size() > kMaxLength || !isAsciiLetter(code[0])) return false;
+    return std::all_of(code.begin(), code.end(), [&](char c) {
+        return isAsciiLetter(c) || (c >= '0' && c <= '9') || c == '-' || c == '_' || c == '.' || c == '@';
+    });
 }
 
 using Handler = std::function<std::string(Options&, const std::string&)>;  // empty string: fine
@@ -88,9 +99,11 @@ std::vector<OptionSpec> Specs() {
              o.clock = Engine::LocalDateTime::Parse(v);
              return o.clock ? std::string() : std::string("--clock needs \"YYYY-MM-DD HH:MM:SS\"");
          }},
-        {"--lang", "CODE", "system language (two letters, e.g. en, ja)",
+        {"--lang", "CODE", "system language, as a system gives it (en, en-GB, ja, ja-JP, ja_JP.UTF-8)",
          [](Options& o, const std::string& v) {
-             if (v.size() < 2 || v.size() > 8) return std::string("--lang needs a language code such as en or ja");
+             if (!IsLanguageCode(v))
+                 return std::string("--lang needs a language code such as en, ja or ja-JP (at most 35 letters, "
+                                    "digits and - _ . @)");
              o.lang = v;
              return std::string();
          }},

@@ -7,6 +7,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/storage/PrefStore.h"
+#include "engine/ui/Label.h"
+#include "game/text/Texts.h"
 
 std::string DescribeState(Engine::Runtime& runtime) {
     nlohmann::ordered_json state;
@@ -16,6 +18,11 @@ std::string DescribeState(Engine::Runtime& runtime) {
     auto player = nlohmann::ordered_json::parse(stored, nullptr, false);
     state["player"] = stored.empty() || player.is_discarded() ? nlohmann::ordered_json() : player;
     state["errors"] = Engine::Log::Errors();
+    state["language"] = Texts::Language();
+    nlohmann::ordered_json labels = nlohmann::ordered_json::array();
+    for (const Engine::Label* label : runtime.FindObjectsOfType<Engine::Label>())
+        if (!label->Text().empty()) labels.push_back(label->Text());
+    state["labels"] = labels;
     for (Engine::Component* component : runtime.FindObjectsOfType<Engine::Component>()) {
         const char* name = component->StateName();
         if (!name) continue;

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Rebuilds the art, icon and sound generators and remakes every image, icon and clip.
+# Rebuilds the art, icon and sound generators and remakes every image, icon and
+# clip, and cuts the text tables' fonts to the glyphs their texts use.
 # Usage: tools/make-assets.sh [build-dir]   (default build-tools)
 set -euo pipefail
 
@@ -15,3 +16,4 @@ cmake --build "$build" -j 8 --target artgen icongen sfxgen
 "$build/artgen" "$root/assets" "$root/docs/art"
 "$build/icongen" "$root/packaging/icons/hicolor" "$root/web/icons"
 "$build/sfxgen" "$root/assets/Audio"
+"$root/tools/cut-font.py" "$root/assets"

@@ -15,6 +15,17 @@ void WebPage::Share(const std::string& text, const std::string& url, const std::
            url.c_str(), imagePath.c_str());
 }
 
+std::string WebPage::PreferredLanguage() {
+    char code[64] = {};
+    EM_ASM(
+        {
+            const languages = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language];
+            stringToUTF8(String(languages[0] || 'en'), $0, $1);
+        },
+        code, sizeof code);
+    return code[0] ? code : "en";
+}
+
 bool WebPage::CanVibrate() { return EM_ASM_INT({ return typeof navigator.vibrate === 'function' ? 1 : 0; }) != 0; }
 
 void WebPage::Vibrate() { EM_ASM({ navigator.vibrate($0); }, kVibrationMilliseconds); }

@@ -10,6 +10,8 @@ public:
     // Copies the save folder to IndexedDB; a sync asked for while one runs follows it.
     static void SyncSave();
     static void Share(const std::string& text, const std::string& url, const std::string& imagePath);
+    // The first of the browser's languages (navigator.languages), "en" when it gives none.
+    static std::string PreferredLanguage();
     static bool CanVibrate();
     static void Vibrate();
     static void OnFirstFrame();

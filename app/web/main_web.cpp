@@ -45,6 +45,7 @@ void InstallBrowserServices() {
     Engine::PrefStore::OnCommitted = [](const std::filesystem::path&) { WebPage::SyncSave(); };
     Sdk::ShareSheet::Use(&gShareSheet);
     if (WebPage::CanVibrate()) Engine::Device::SetVibrator(&WebPage::Vibrate);
+    Engine::Device::SetLanguageDetector(&WebPage::PreferredLanguage);
 }
 
 int Exit(int exitCode) {

@@ -8,6 +8,7 @@
 namespace Engine {
 namespace {
 std::string gLanguage = "en";
+std::function<std::string()> gLanguageDetector;
 std::function<void()> gVibrator;
 std::function<bool(const std::string&)> gUrlOpener;
 std::filesystem::path gDataDirectory;
@@ -17,13 +18,18 @@ const std::string& Device::Language() { return gLanguage; }
 void Device::SetLanguage(std::string code) { gLanguage = std::move(code); }
 
 std::string Device::DetectLanguage() {
+    if (gLanguageDetector) return gLanguageDetector();
     std::string code = "en";
     if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
-        if (locales[0].language) code = locales[0].language;
+        if (locales[0].language) {
+            code = locales[0].language;
+            if (locales[0].country) code += std::string("-") + locales[0].country;
+        }
         SDL_free(locales);
     }
     return code;
 }
+void Device::SetLanguageDetector(std::function<std::string()> detect) { gLanguageDetector = std::move(detect); }
 
 bool Device::IsVibrationSupported() { return static_cast<bool>(gVibrator); }
 void Device::Vibrate() {

@@ -9,10 +9,13 @@ namespace Engine {
 // a URL, and the app's writable data directory.
 class Device {
 public:
-    // Two-letter system language code ("en", "ja", ...).
+    // The system language as the system gives it: "en", "ja-JP", "ja_JP.UTF-8", ...
     static const std::string& Language();
     static void SetLanguage(std::string code);
-    static std::string DetectLanguage();  // from SDL's preferred locales, "en" when unknown
+    // The first of the system's preferred locales ("ja-JP"), "en" when it has
+    // none: SDL's unless replaced (the browser has its own).
+    static std::string DetectLanguage();
+    static void SetLanguageDetector(std::function<std::string()> detect);
 
     static bool IsVibrationSupported();
     static void Vibrate();

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "engine/render/Utf8.h"
+
 #include "engine/assets/Assets.h"
 #include "engine/assets/DrawList.h"
 #include "engine/core/Log.h"
@@ -12,7 +14,23 @@
 namespace Engine {
 namespace {
 constexpr int kMaxPixelSize = 1024;
+// The size a font is opened at to ask which glyphs it has.
+constexpr int kProbePixelSize = 16;
+
+std::vector<std::string>& Fallbacks() {
+    static std::vector<std::string> fonts;
+    return fonts;
 }
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (std::size_t i = 0; i < lines.size(); ++i) text += (i ? "\n" : "") + lines[i];
+    return text;
+}
+}  // namespace
+
+void TextCache::SetFallbackFonts(std::vector<std::string> fontPaths) { Fallbacks() = std::move(fontPaths); }
+const std::vector<std::string>& TextCache::FallbackFonts() { return Fallbacks(); }
 
 TextCache::TextCache(SDL_Renderer* renderer) : renderer_(renderer) {
     if (TTF_Init() != 0) Log::Error(std::string("Text cannot be drawn: ") + TTF_GetError());
@@ -44,7 +62,7 @@ TTF_Font* TextCache::Font(const std::string& path, int pixelSize, int outlinePix
 
 std::optional<TextImage> TextCache::Get(const std::string& text, const TextStyle& style) {
     if (text.empty()) return std::nullopt;
-    const StringKey key{style.fontPath, style.pixelSize, style.outlinePixels, style.wrapPixels, style.lineAlign, text};
+    const StringKey key{style.fontPath, style.pixelSize, style.outlinePixels, style.lineAlign, text};
     auto it = strings_.find(key);
     if (it == strings_.end()) {
         // A string that cannot be drawn is remembered too, so it is reported once.
@@ -64,8 +82,7 @@ std::optional<TextImage> TextCache::Rasterise(const std::string& text, const Tex
                                   : style.lineAlign == 2 ? TTF_WRAPPED_ALIGN_RIGHT
                                                          : TTF_WRAPPED_ALIGN_LEFT);
     SDL_Surface* surface =
-        TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255},
-                                       static_cast<Uint32>(std::max(0, style.wrapPixels)));
+        TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, 0);
     if (!surface) {
         Log::Error("Text \"" + text + "\" cannot be drawn: " + TTF_GetError());
         return std::nullopt;
@@ -82,6 +99,57 @@ std::optional<TextImage> TextCache::Rasterise(const std::string& text, const Tex
     return image;
 }
 
+bool TextCache::CanDraw(const std::string& fontPath, const std::string& text) {
+    TTF_Font* font = Font(fontPath, kProbePixelSize, 0);
+    if (!font) return false;
+    for (std::size_t at = 0; at < text.size();) {
+        const Utf8::Step step = Utf8::Decode(text, at);
+        if (step.codePoint != U'\n' && !TTF_GlyphIsProvided32(font, step.codePoint)) return false;
+        at = step.next;
+    }
+    return true;
+}
+
+std::string TextCache::FontFor(const std::string& text, const std::string& fontPath) {
+    if (CanDraw(fontPath, text)) return fontPath;
+    for (const std::string& fallback : Fallbacks())
+        if (CanDraw(fallback, text)) return fallback;
+    return fontPath;
+}
+
+std::optional<FontMetrics> TextCache::MetricsAt(const std::string& fontPath, int pixelSize) {
+    TTF_Font* font = Font(fontPath, std::clamp(pixelSize, 1, kMaxPixelSize), 0);
+    if (!font) return std::nullopt;
+    FontMetrics metrics;
+    metrics.width = [font](std::string_view line) {
+        int width = 0, height = 0;
+        if (line.empty() || TTF_SizeUTF8(font, std::string(line).c_str(), &width, &height) != 0) return 0;
+        return width;
+    };
+    metrics.height = TTF_FontHeight(font);
+    metrics.lineSkip = TTF_FontLineSkip(font);
+    return metrics;
+}
+
+std::optional<FittedLayout> TextCache::Fit(const FitRequest& request, const std::string& fontPath) {
+    if (request.text.empty()) return std::nullopt;
+    const FitKey key{fontPath,         request.text,       std::clamp(request.pixelSize, 1, kMaxPixelSize),
+                     request.maxWidth, request.maxHeight,  request.isWrapping,
+                     request.outlinePerPixel};
+    auto it = fits_.find(key);
+    if (it == fits_.end()) {
+        FitRequest clamped = request;
+        clamped.pixelSize = std::get<2>(key);
+        std::optional<FittedLayout> layout;
+        const std::string font = FontFor(request.text, fontPath);
+        if (auto fitted = TextFit::Fit(clamped, [&](int size) { return MetricsAt(font, size); }))
+            layout = FittedLayout{font, *fitted, Joined(fitted->lines)};
+        it = fits_.emplace(key, FitEntry{std::move(layout), frame_}).first;
+    }
+    it->second.lastUsed = frame_;
+    return it->second.layout;
+}
+
 void TextCache::EndFrame() {
     ++frame_;
     for (auto it = strings_.begin(); it != strings_.end();) {
@@ -92,6 +160,7 @@ void TextCache::EndFrame() {
             ++it;
         }
     }
+    std::erase_if(fits_, [this](const auto& fit) { return frame_ - fit.second.lastUsed > kKeepFrames; });
 }
 
 }  // namespace Engine

@@ -5,6 +5,9 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <vector>
+
+#include "engine/render/TextFit.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -18,8 +21,14 @@ struct TextStyle {
     std::string fontPath;  // asset path without extension
     int pixelSize = 32;
     int outlinePixels = 0;  // > 0: the outline's shape instead of the glyphs
-    int wrapPixels = 0;     // 0: lines break only at '\n'
-    int lineAlign = 0;      // wrapped lines: 0 left, 1 centre, 2 right
+    int lineAlign = 0;      // lines (broken at '\n'): 0 left, 1 centre, 2 right
+};
+
+// A text fitted to its box, in the font that draws all of it.
+struct FittedLayout {
+    std::string fontPath;
+    FittedText fitted;
+    std::string text;  // the lines joined by '\n'
 };
 
 struct TextImage {
@@ -39,17 +48,30 @@ public:
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
 
+    // Fonts tried in order for a string that the font asked for cannot draw
+    // whole (a Japanese face behind a Latin one); the string is then drawn in
+    // the first that has every glyph of it.
+    static void SetFallbackFonts(std::vector<std::string> fontPaths);
+    static const std::vector<std::string>& FallbackFonts();
+
     // None for an empty string or a font that cannot be loaded (logged once).
     std::optional<TextImage> Get(const std::string& text, const TextStyle& style);
+    // The request shrunk (and wrapped, when it may) to its box, in the font that draws it.
+    std::optional<FittedLayout> Fit(const FitRequest& request, const std::string& fontPath);
+    // The font has a glyph for every character of the text.
+    bool CanDraw(const std::string& fontPath, const std::string& text);
+    // The font that draws every glyph of the text: the one asked for, else a fallback.
+    std::string FontFor(const std::string& text, const std::string& fontPath);
     void EndFrame();
     std::size_t CachedStrings() const { return strings_.size(); }
 
 private:
     TTF_Font* Font(const std::string& path, int pixelSize, int outlinePixels);
     std::optional<TextImage> Rasterise(const std::string& text, const TextStyle& style);
+    std::optional<FontMetrics> MetricsAt(const std::string& fontPath, int pixelSize);
 
     using FontKey = std::tuple<std::string, int, int>;
-    using StringKey = std::tuple<std::string, int, int, int, int, std::string>;
+    using StringKey = std::tuple<std::string, int, int, int, std::string>;
     struct Entry {
         TextImage image;
         std::int64_t lastUsed = 0;
@@ -59,6 +81,12 @@ private:
     std::map<FontKey, TTF_Font*> fonts_;
     std::set<std::string> missingFonts_;
     std::map<StringKey, Entry> strings_;
+    using FitKey = std::tuple<std::string, std::string, int, int, int, bool, float>;
+    struct FitEntry {
+        std::optional<FittedLayout> layout;
+        std::int64_t lastUsed = 0;
+    };
+    std::map<FitKey, FitEntry> fits_;
     std::int64_t frame_ = 0;
 };
 

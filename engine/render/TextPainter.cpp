@@ -16,24 +16,37 @@ void TextPainter::Draw(FrameContext& frame, const std::string& text, const TextL
     const float density = pixelsPerUnit * frame.painter.OutputScale();  // output pixels per local unit
     const Vector2 factors = AnchorFactors(anchor);
 
+    FitRequest request;
+    request.text = text;
+    request.pixelSize = static_cast<int>(std::lround(look.size * density));
+    if (request.pixelSize < 1) return;
+    // A box (UI labels) is fitted; a point (world captions) takes the text as it is.
+    request.maxWidth = static_cast<int>(box.width * density);
+    request.maxHeight = static_cast<int>(box.height * density);
+    request.isWrapping = wrap;
+    request.outlinePerPixel = look.outlineWidth > 0 ? look.outlineWidth / look.size : 0;
+    const auto layout = frame.text.Fit(request, look.fontPath);
+    if (!layout) return;
+
     TextStyle style;
-    style.fontPath = look.fontPath;
-    style.pixelSize = static_cast<int>(std::lround(look.size * density));
-    style.wrapPixels = wrap ? static_cast<int>(box.width * density) : 0;
+    style.fontPath = layout->fontPath;
+    style.pixelSize = layout->fitted.pixelSize;
     style.lineAlign = static_cast<int>(std::lround(factors.x * 2));
-    if (style.pixelSize < 1) return;
-    const auto fill = frame.text.Get(text, style);
+    const auto fill = frame.text.Get(layout->text, style);
     if (!fill) return;
 
+    const int outlinePixels =
+        look.outlineWidth > 0 ? std::max(1, static_cast<int>(std::lround(request.outlinePerPixel * style.pixelSize)))
+                              : 0;
+    // The outline's picture is larger by its width on every side; the two together sit in the box.
+    const float grow = outlinePixels / density;
     const float width = fill->width / density, height = fill->height / density;
-    const Rect placed{box.x + (box.width - width) * factors.x, box.y + (box.height - height) * factors.y, width,
-                      height};
-    if (look.outlineWidth > 0) {
+    const Rect placed{box.x + (box.width - width - 2 * grow) * factors.x + grow,
+                      box.y + (box.height - height - 2 * grow) * factors.y + grow, width, height};
+    if (outlinePixels > 0) {
         TextStyle outlineStyle = style;
-        outlineStyle.outlinePixels = std::max(1, static_cast<int>(std::lround(look.outlineWidth * density)));
-        if (const auto outline = frame.text.Get(text, outlineStyle)) {
-            // The outline's picture is larger by its width on every side.
-            const float grow = outlineStyle.outlinePixels / density;
+        outlineStyle.outlinePixels = outlinePixels;
+        if (const auto outline = frame.text.Get(layout->text, outlineStyle)) {
             const Rect around{placed.x - grow, placed.y - grow, outline->width / density, outline->height / density};
             // Fading text takes its outline with it.
             Color outlineTint = look.outlineColor;

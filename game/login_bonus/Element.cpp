@@ -4,6 +4,7 @@
 
 #include "engine/ui/UiTweens.h"
 #include "game/shell/RequireLinks.h"
+#include "game/text/Texts.h"
 
 namespace LoginBonus {
 
@@ -19,7 +20,7 @@ void Element::Awake() {
 void Element::OnDestroy() { acquireAnimation.Kill(); }
 
 void Element::Initialize(int dayCount, int amount) {
-    dayLabel->SetText(DayPrefix + std::to_string(dayCount));
+    dayLabel->SetText(Texts::Get(DayTextKey, {{"day", std::to_string(dayCount)}}));
     amountLabel->SetText(std::to_string(amount));
 }
 

@@ -12,7 +12,7 @@ namespace LoginBonus {
 // and flash that mark the day taken.
 class Element : public Engine::Component {
 public:
-    static constexpr const char* DayPrefix = "DAY";
+    static constexpr const char* DayTextKey = "title.loginBonus.day";
     static constexpr float CheckFadeSeconds = 0.5f;
     static constexpr float FlashSeconds = 0.2f;  // to the flash colour, and as long again back
 
@@ -26,7 +26,7 @@ public:
     // The background's colour when the cell was created, which the flash returns to.
     Engine::Color OriginalBaseColor() const { return originalBaseColor; }
 
-    // "DAY" and the day number ("DAY1"), and the amount in decimal.
+    // The day's text with its number ("DAY1"), and the amount in decimal.
     void Initialize(int dayCount, int amount);
     // Shows the check fading in while the background flashes.
     void PlayAcquireAnimation();

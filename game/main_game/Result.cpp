@@ -11,6 +11,7 @@
 #include "game/data/model/PlayerDataManager.h"
 #include "game/services/AdManager.h"
 #include "game/shell/RequireLinks.h"
+#include "game/text/Texts.h"
 
 namespace MainGame {
 namespace {
@@ -152,7 +153,7 @@ void Result::OnTimeout() {
 // The label swells while it fades in, settles back, and stays.
 void Result::PlayRewardLabelAnimation(int amount) {
     Engine::Label* label = rewardLabel.Get();
-    label->SetText(RewardLabelPrefix + std::to_string(amount));
+    label->SetText(Texts::Get(RewardTextKey, {{"amount", std::to_string(amount)}}));
     Engine::Transform& transform = label->GetTransform();
     Engine::Tween swell = Engine::TransformTweens::Scale(transform, RewardLabelSwellScale, RewardLabelSwellSeconds)
                               .OnComplete([labelRef = Engine::Ref<Engine::Label>(label)] {

@@ -22,7 +22,7 @@ class Result : public Engine::Component {
 public:
     using Callback = std::function<void()>;
 
-    static constexpr const char* RewardLabelPrefix = "COIN +";
+    static constexpr const char* RewardTextKey = "result.reward";  // the coins paid fill {amount}
     static constexpr float RewardLabelDelay = 0.25f;
     static constexpr float RewardLabelFadeSeconds = 0.5f;
     static constexpr float RewardLabelSwellScale = 1.2f;

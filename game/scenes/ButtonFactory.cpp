@@ -48,8 +48,15 @@ Engine::Button& ButtonFactory::CreateLabelButton(Engine::SceneObject& parent, co
     const Engine::Vector2 size = SizeOf(Engine::Assets::LoadSprite(basePath), WideButtonSize);
     Engine::Button& button = CreateButton(parent, name, basePath, anchor, position, size);
     Engine::SceneObject& label = UiKit::AddStretched(button.Object(), "Label");
+    label.GetComponent<Engine::RectTransform>()->SetSizeDelta(LabelInset * -2.f);
     UiKit::AddLabel(label, text, LabelFontSize).SetOutline(LabelOutlineWidth, UiKit::InkColor);
     return button;
+}
+
+void ButtonFactory::MakeRoomForMark(Engine::Button& button, float markRight) {
+    auto* rect = button.Object().Find("Label")->GetComponent<Engine::RectTransform>();
+    rect->SetAnchoredPosition({(markRight - LabelInset.x) / 2, 0});
+    rect->SetSizeDelta({-(markRight + LabelInset.x), -2 * LabelInset.y});
 }
 
 Util::SceneChangeButton& ButtonFactory::CreateSceneChangeIconButton(Engine::SceneObject& parent,

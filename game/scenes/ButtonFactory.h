@@ -20,6 +20,8 @@ public:
     static constexpr Engine::Vector2 RoundSize{140, 140};
     static constexpr Engine::Vector2 IconSize{96, 96};
     static constexpr float LabelFontSize = 60;
+    // A label keeps clear of its base's rounded ends and its shadow.
+    static constexpr Engine::Vector2 LabelInset{30, 16};
 
     // The round base with an icon (its child "Icon") on it.
     static Engine::Button& CreateIconButton(Engine::SceneObject& parent, const std::string& name,
@@ -40,6 +42,10 @@ public:
                                                                  const std::string& basePath, const std::string& text,
                                                                  SceneManager::SceneNames target,
                                                                  Engine::Vector2 anchor, Engine::Vector2 position);
+
+    // Moves the label of a button made by CreateLabelButton right of a mark
+    // that ends `markRight` from the button's left edge.
+    static void MakeRoomForMark(Engine::Button& button, float markRight);
 
     // The icon of a button made by CreateIconButton.
     static Engine::Image* IconOf(const Engine::Button& button);

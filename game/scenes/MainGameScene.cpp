@@ -23,6 +23,7 @@
 #include "game/scenes/RingTemplate.h"
 #include "game/scenes/UiKit.h"
 #include "game/shell/Score.h"
+#include "game/text/Texts.h"
 
 namespace MainGameScene {
 namespace {
@@ -75,7 +76,7 @@ BestScoreEffect& AddBestScoreEffect(Engine::Scene& scene, Engine::SceneObject& u
     effect.crackerRight = &AddCracker(object, "CrackerRight", -1);
 
     Engine::SceneObject& caption = UiKit::AddRect(uiRoot, "BestLabel", UiKit::Anchors::Centre, BestLabelPosition, {1000, 180});
-    auto& label = UiKit::AddLabel(caption, BestLabelText, BestLabelFontSize);
+    auto& label = UiKit::AddLabel(caption, Texts::Get(BestLabelTextKey), BestLabelFontSize);
     label.SetColor(kBestLabelColor);
     label.SetOutline(10, UiKit::InkColor);
     effect.bestLabel = &label;

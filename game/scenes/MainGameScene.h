@@ -28,7 +28,7 @@ constexpr Engine::Vector2 LifeRowPosition{200, -60};
 constexpr Engine::Vector2 LifeRowSize{470, 100};
 constexpr Engine::Vector2 BestLabelPosition{0, 280};
 constexpr float BestLabelFontSize = 120;
-constexpr const char* BestLabelText = "BEST SCORE!";
+constexpr const char* BestLabelTextKey = "game.bestScore";
 
 void Build(Engine::Scene& scene);
 

@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/scenes/ButtonFactory.h"
 #include "game/scenes/UiKit.h"
+#include "game/text/Texts.h"
 #include "game/util/AudioSwitchButton.h"
 #include "game/util/VibrationSwitchButton.h"
 
@@ -35,7 +36,7 @@ Engine::CanvasGroup& CreatePanel(Engine::SceneObject& root) {
     Engine::SceneObject& panel = UiKit::AddRect(root, "Panel", Centre, {0, 0}, PanelSize);
     UiKit::AddImage(panel, "UI/popup_frame_small");
     Engine::SceneObject& title = UiKit::AddRect(panel, "Title", TopCentre, {0, 0}, {PanelSize.x, PanelHeaderHeight});
-    UiKit::AddLabel(title, "OPTION", TitleFontSize).SetOutline(TitleOutlineWidth, UiKit::InkColor);
+    UiKit::AddLabel(title, Texts::Get("option.title"), TitleFontSize).SetOutline(TitleOutlineWidth, UiKit::InkColor);
     return panel.AddComponent<Engine::CanvasGroup>();
 }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/scenes/ButtonFactory.h"
 #include "game/scenes/UiKit.h"
+#include "game/text/Texts.h"
 #include "game/util/CircleCountdownTimer.h"
 #include "game/util/RepeatScalingButtonAnimator.h"
 #include "game/util/sns/ShareButton.h"
@@ -43,10 +44,8 @@ void AddVideoMark(Engine::Button& button) {
     Engine::SceneObject& icon =
         AddCentred(object, "Icon", {ButtonIconInset - size.x / 2, 0}, ButtonIconSize);
     UiKit::AddImage(icon, "UI/icon_video").SetRaycastTarget(false);
-    if (Engine::SceneObject* label = object.Find("Label")) {
-        label->GetComponent<Engine::RectTransform>()->SetAnchoredPosition({ButtonLabelShift, 0});
-        label->GetComponent<Engine::Label>()->SetFontSize(ButtonFontSize);
-    }
+    ButtonFactory::MakeRoomForMark(button, ButtonIconInset + ButtonIconSize.x / 2);
+    object.Find("Label")->GetComponent<Engine::Label>()->SetFontSize(ButtonFontSize);
 }
 
 Engine::Button& AddVideoButton(Engine::SceneObject& parent, const std::string& name, const std::string& basePath,
@@ -62,7 +61,7 @@ void AddContinueButton(Engine::SceneObject& panel, MainGame::Result& result) {
     Engine::SceneObject& object = AddCentred(panel, "btnContinue", LowerButtonPosition, WideButtonSize);
     UiKit::AddImage(object, "UI/button_green");
     Engine::Button& button = object.AddComponent<Engine::Button>();
-    AddOutlinedLabel(UiKit::AddStretched(object, "Label"), "CONTINUE", ButtonFontSize);
+    AddOutlinedLabel(UiKit::AddStretched(object, "Label"), Texts::Get("result.continue"), ButtonFontSize);
     AddVideoMark(button);
     auto& breath = object.AddComponent<Util::RepeatScalingButtonAnimator>();
     breath.time = BreathTime;
@@ -92,7 +91,7 @@ Util::CircleCountdownTimer& AddCountdown(Engine::SceneObject& panel) {
 
 Score& AddScore(Engine::SceneObject& panel) {
     Engine::SceneObject& caption = AddCentred(panel, "Caption", CaptionPosition, {ScoreSize.x, CaptionFontSize * 1.4f});
-    UiKit::AddLabel(caption, CaptionText, CaptionFontSize).SetColor(UiKit::InkColor);
+    UiKit::AddLabel(caption, Texts::Get(CaptionTextKey), CaptionFontSize).SetColor(UiKit::InkColor);
     Engine::SceneObject& number = AddCentred(panel, "ScoreLabel", ScorePosition, ScoreSize);
     Engine::Label& label = AddOutlinedLabel(number, "0", ScoreFontSize);
     label.SetColor(ScoreColor);
@@ -106,7 +105,7 @@ Engine::SceneObject& AddPanel(Engine::SceneObject& root) {
     Engine::SceneObject& panel = AddCentred(root, "Panel", PanelPosition, PanelSize);
     UiKit::AddImage(panel, "UI/result_window");
     Engine::SceneObject& title = UiKit::AddRect(panel, "Title", TopCentre, {0, 0}, {PanelSize.x, PanelHeaderHeight});
-    AddOutlinedLabel(title, TitleText, TitleFontSize);
+    AddOutlinedLabel(title, Texts::Get(TitleTextKey), TitleFontSize);
     Util::Sns::ShareButton::AddTo(
         ButtonFactory::CreateIconButton(title, "btnShare", "UI/icon_share", MiddleRight, SharePosition));
     return panel;
@@ -116,13 +115,15 @@ Engine::SceneObject& AddPanel(Engine::SceneObject& root) {
 Engine::CanvasGroup& AddRetireChoice(Engine::SceneObject& panel, MainGame::Result& result) {
     Engine::SceneObject& choice = UiKit::AddStretched(panel, "RetireChoice");
     auto& group = choice.AddComponent<Engine::CanvasGroup>();
-    result.btnReward = &AddVideoButton(choice, "btnReward", "UI/button_blue", "GET COINS", UpperButtonPosition);
+    result.btnReward = &AddVideoButton(choice, "btnReward", "UI/button_blue", Texts::Get("result.getCoins"),
+                                        UpperButtonPosition);
     Engine::SceneObject& reward = AddCentred(choice, "RewardLabel", UpperButtonPosition, {ScoreSize.x, 150});
-    Engine::Label& rewardLabel = AddOutlinedLabel(reward, MainGame::Result::RewardLabelPrefix, RewardLabelFontSize);
+    Engine::Label& rewardLabel = AddOutlinedLabel(reward, "", RewardLabelFontSize);
     rewardLabel.SetColor(ScoreColor);
     result.rewardLabel = &rewardLabel;
     result.btnRetire =
-        &ButtonFactory::CreateLabelButton(choice, "btnRetire", "UI/button_gray", "RETIRE", Centre, LowerButtonPosition);
+        &ButtonFactory::CreateLabelButton(choice, "btnRetire", "UI/button_gray", Texts::Get("result.retire"), Centre,
+                                                       LowerButtonPosition);
     return group;
 }
 

@@ -17,11 +17,11 @@ constexpr Engine::Vector2 PanelPosition{0, 60};
 constexpr Engine::Vector2 PanelSize{900, 1100};  // result_window at its own size
 constexpr float PanelHeaderHeight = 180;
 constexpr float TitleFontSize = 84;
-constexpr const char* TitleText = "RESULT";
+constexpr const char* TitleTextKey = "result.title";
 
 constexpr Engine::Vector2 CaptionPosition{0, 300};
 constexpr float CaptionFontSize = 52;
-constexpr const char* CaptionText = "BEST SCORE";
+constexpr const char* CaptionTextKey = "result.bestScore";
 constexpr Engine::Vector2 ScorePosition{0, 180};
 constexpr Engine::Vector2 ScoreSize{820, 170};
 constexpr float ScoreFontSize = 150;
@@ -38,7 +38,6 @@ constexpr int CountdownInterval = 1;
 constexpr Engine::Vector2 WideButtonSize{480, 150};  // button_green at its own size
 constexpr Engine::Vector2 ButtonIconSize{76, 76};
 constexpr float ButtonIconInset = 72;   // the icon's centre from the button's left edge
-constexpr float ButtonLabelShift = 40;  // the label moves right to make room for the icon
 constexpr float ButtonFontSize = 52;
 constexpr float BreathTime = 0.4f;
 constexpr float BreathScale = 1.08f;

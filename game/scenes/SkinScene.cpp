@@ -16,6 +16,7 @@
 #include "game/scenes/UiKit.h"
 #include "game/shell/PlaySeButton.h"
 #include "game/skin/SkinManager.h"
+#include "game/text/Texts.h"
 #include "game/util/PressedButtonAnimator.h"
 
 namespace SkinScene {
@@ -73,7 +74,6 @@ constexpr Color RateColor = Color::FromRGBA8(255, 178, 31);
 constexpr Vector2 PurchaseButtonPosition{0, 190};
 constexpr Vector2 PurchaseIconSize{96, 96};
 constexpr float PurchaseIconLeft = 34;
-constexpr float PurchaseLabelShift = 60;  // the caption makes room for the icon
 // An unusable purchase button is greyed out under its cover.
 constexpr Color CoverColor{1, 1, 1, 0.85f};
 
@@ -88,12 +88,12 @@ void BuildHeader(Engine::SceneObject& safeArea) {
         safeArea, "btnBack", "UI/icon_back", SceneManager::SceneNames::Title, TopLeft, BackButtonPosition);
     WithClickSound(back.Object());
     Engine::SceneObject& title = UiKit::AddRect(safeArea, "Title", TopLeft, TitlePosition, TitleSize);
-    Engine::Label& label = UiKit::AddLabel(title, "SKINS", TitleFontSize);
+    Engine::Label& label = UiKit::AddLabel(title, Texts::Get("skin.title"), TitleFontSize);
     label.SetAlignment(Engine::TextAnchor::MiddleLeft);
     label.SetOutline(OutlineWidth, UiKit::InkColor);
 }
 
-ListViewElement& BuildTab(Engine::SceneObject& safeArea, const char* name, const char* text, float x) {
+ListViewElement& BuildTab(Engine::SceneObject& safeArea, const char* name, const std::string& text, float x) {
     Engine::Button& button =
         ButtonFactory::CreateLabelButton(safeArea, name, "UI/tab", text, TopCentre, {x, TabCentreY});
     LabelOf(button).SetFontSize(TabFontSize);
@@ -178,11 +178,11 @@ Skin::ConditionLabel& BuildConditionLabel(Engine::SceneObject& panel) {
 // shown while it cannot be used.
 template <class PurchaseButton>
 PurchaseButton& BuildPurchaseButton(Engine::SceneObject& panel, const char* name, const char* basePath,
-                                    const char* iconPath, const char* caption) {
+                                    const char* iconPath, const std::string& caption) {
     Engine::Button& button =
         ButtonFactory::CreateLabelButton(panel, name, basePath, caption, BottomCentre, PurchaseButtonPosition);
     WithClickSound(button.Object());
-    LabelOf(button).Object().GetComponent<Engine::RectTransform>()->SetAnchoredPosition({PurchaseLabelShift, 0});
+    ButtonFactory::MakeRoomForMark(button, PurchaseIconLeft + PurchaseIconSize.x);
     AddMark(button.Object(), "Icon", iconPath, {0, 0.5f}, {PurchaseIconLeft, 0}, PurchaseIconSize);
     Engine::Image& cover = UiKit::AddImage(UiKit::AddStretched(button.Object(), "Cover"), "UI/button_gray");
     cover.SetColor(CoverColor);
@@ -198,7 +198,7 @@ Engine::SceneObject& BuildPanel(Engine::SceneObject& root) {
     UiKit::AddImage(panel, "UI/popup_frame");
     Engine::SceneObject& header =
         UiKit::AddRect(panel, "Header", TopCentre, {0, 0}, {PanelSize.x, PanelHeaderHeight});
-    UiKit::AddLabel(header, "HOW TO UNLOCK", HeaderFontSize).SetOutline(OutlineWidth, UiKit::InkColor);
+    UiKit::AddLabel(header, Texts::Get("skin.detail.title"), HeaderFontSize).SetOutline(OutlineWidth, UiKit::InkColor);
     return panel;
 }
 
@@ -222,9 +222,9 @@ Skin::DetailPopup& BuildPopup(Engine::Scene& scene) {
     popup.imgThumbnail = &thumbnail;
     popup.conditionLabel = &BuildConditionLabel(panel);
     popup.coinPurchaseButton = &BuildPurchaseButton<Skin::CoinPurchaseButton>(
-        panel, "coinPurchaseButton", "UI/button_orange", "UI/coin", "UNLOCK");
+        panel, "coinPurchaseButton", "UI/button_orange", "UI/coin", Texts::Get("skin.detail.unlock"));
     popup.videoPurchaseButton = &BuildPurchaseButton<Skin::VideoPurchaseButton>(
-        panel, "videoPurchaseButton", "UI/button_blue", "UI/icon_video", "WATCH");
+        panel, "videoPurchaseButton", "UI/button_blue", "UI/icon_video", Texts::Get("skin.detail.watch"));
     Engine::Button& close =
         ButtonFactory::CreateIconButton(panel, "btnClose", "UI/icon_close", TopRight, CloseButtonPosition);
     WithClickSound(close.Object());
@@ -240,9 +240,9 @@ void Build(Engine::Scene& scene) {
     Engine::SceneObject& safeArea = UiKit::AddSafeArea(UiKit::AddCanvas(scene, "Canvas", ListCanvasSortingOrder));
     BuildHeader(safeArea);
     std::vector<Engine::Ref<ListViewElement>> cells = BuildList(safeArea);
-    ListViewElement& ringTab = BuildTab(safeArea, "typeTabRing", "RING", -TabStep);
-    ListViewElement& backgroundTab = BuildTab(safeArea, "typeTabBackground", "BACKGROUND", 0);
-    ListViewElement& prizeTab = BuildTab(safeArea, "typeTabPrize", "PRIZE", TabStep);
+    ListViewElement& ringTab = BuildTab(safeArea, "typeTabRing", Texts::Get("skin.tab.ring"), -TabStep);
+    ListViewElement& backgroundTab = BuildTab(safeArea, "typeTabBackground", Texts::Get("skin.tab.background"), 0);
+    ListViewElement& prizeTab = BuildTab(safeArea, "typeTabPrize", Texts::Get("skin.tab.prize"), TabStep);
     Skin::DetailPopup& popup = BuildPopup(scene);
 
     auto& manager = scene.CreateObject("SkinManager").AddComponent<Skin::SkinManager>();

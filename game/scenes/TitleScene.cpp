@@ -13,6 +13,7 @@
 #include "game/scenes/ButtonFactory.h"
 #include "game/scenes/OptionMenuTemplate.h"
 #include "game/scenes/UiKit.h"
+#include "game/text/Texts.h"
 #include "game/title/IsNewIcon.h"
 #include "game/title/PresentButton.h"
 #include "game/title/TitleManager.h"
@@ -93,7 +94,7 @@ Engine::Label& AddOutlinedLabel(Engine::SceneObject& object, const std::string& 
 
 void BuildLogo(Engine::SceneObject& parent) {
     Engine::SceneObject& logo = UiKit::AddRect(parent, "TitleLogo", TopCentre, LogoPosition, LogoSize);
-    UiKit::AddImage(logo, "UI/title_logo").SetRaycastTarget(false);
+    UiKit::AddImage(logo, Texts::PicturePath("UI/title_logo")).SetRaycastTarget(false);
 }
 
 void BuildSkinButton(Engine::SceneObject& parent) {
@@ -157,9 +158,9 @@ Engine::SceneObject& BuildPanel(Engine::SceneObject& root) {
     Engine::SceneObject& panel = UiKit::AddRect(root, "Panel", Centre, {0, 0}, PanelSize);
     UiKit::AddImage(panel, "UI/popup_frame");
     Engine::SceneObject& title = UiKit::AddRect(panel, "Title", TopCentre, {0, 0}, {PanelSize.x, PanelHeaderHeight});
-    AddOutlinedLabel(title, "LOGIN BONUS", PanelTitleFontSize);
+    AddOutlinedLabel(title, Texts::Get("title.loginBonus.title"), PanelTitleFontSize);
     Engine::SceneObject& message = UiKit::AddRect(panel, "Message", TopCentre, MessagePosition, MessageSize);
-    UiKit::AddLabel(message, "Come back every day for more coins!", MessageFontSize).SetColor(UiKit::InkColor);
+    UiKit::AddLabel(message, Texts::Get("title.loginBonus.message"), MessageFontSize).SetColor(UiKit::InkColor);
     return panel;
 }
 
@@ -183,7 +184,8 @@ void BuildLoginBonusPopup(Engine::Scene& scene, Title::TitleManager& manager) {
     Engine::SceneObject& panel = BuildPanel(root);
     Engine::RectTransform& elementRoot = BuildElementRoot(panel);
     Engine::Button& close =
-        ButtonFactory::CreateLabelButton(panel, "btnClose", "UI/button_green", "OK", BottomCentre, ClosePosition);
+        ButtonFactory::CreateLabelButton(panel, "btnClose", "UI/button_green", Texts::Get("common.ok"), BottomCentre,
+                                         ClosePosition);
 
     auto& popup = root.AddComponent<LoginBonus::LoginBonusPopup>();
     popup.loginBonusElement = LoginBonusElement();

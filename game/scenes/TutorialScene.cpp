@@ -19,6 +19,7 @@
 #include "game/scenes/PrizeTemplate.h"
 #include "game/scenes/RingTemplate.h"
 #include "game/scenes/UiKit.h"
+#include "game/text/Texts.h"
 #include "game/tutorial/ArrowAnimator.h"
 #include "game/tutorial/ArrowHead.h"
 #include "game/tutorial/FingerAnimator.h"
@@ -90,7 +91,7 @@ Tutorial::FingerAnimator& AddFinger(Engine::SceneObject& guides) {
     Engine::SceneObject& caption = finger.CreateChild("Caption");
     caption.GetTransform().SetLocalPosition(CaptionPosition);
     auto& label = caption.AddComponent<Engine::WorldLabel>();
-    label.SetText(CaptionText);
+    label.SetText(Texts::Get(CaptionTextKey));
     label.SetAnchor(Engine::TextAnchor::MiddleLeft);
     label.SetSize(CaptionSize);
     label.SetOutline(CaptionOutlineWidth, UiKit::InkColor);
@@ -116,16 +117,16 @@ Engine::SceneObject& AddResultView(Engine::SceneObject& canvas, Tutorial::Tutori
     panel.GetComponent<Engine::RectTransform>()->SetPivot(Centre);
     UiKit::AddImage(panel, "UI/popup_frame_small");
     Engine::SceneObject& title = UiKit::AddRect(panel, "Title", TopCentre, {0, 0}, {PanelSize.x, PanelHeaderHeight});
-    AddOutlinedLabel(title, PanelTitleText, PanelTitleFontSize);
+    AddOutlinedLabel(title, Texts::Get(PanelTitleTextKey), PanelTitleFontSize);
     Engine::SceneObject& check = UiKit::AddRect(panel, "Check", TopCentre, CheckPosition, CheckSize);
     check.GetComponent<Engine::RectTransform>()->SetPivot(Centre);
     UiKit::AddImage(check, "UI/check").SetRaycastTarget(false);
     Engine::SceneObject& message = UiKit::AddRect(panel, "Message", TopCentre, MessagePosition, MessageSize);
     message.GetComponent<Engine::RectTransform>()->SetPivot(Centre);
-    UiKit::AddLabel(message, MessageText, MessageFontSize).SetColor(UiKit::InkColor);
+    UiKit::AddLabel(message, Texts::Get(MessageTextKey), MessageFontSize).SetColor(UiKit::InkColor);
 
     manager.sceneChangeButtons.emplace_back(&ButtonFactory::CreateSceneChangeLabelButton(
-        panel, "btnTitle", "UI/button_green", TitleButtonText, SceneNames::Title, BottomCentre, TitleButtonPosition));
+        panel, "btnTitle", "UI/button_green", Texts::Get(TitleButtonTextKey), SceneNames::Title, BottomCentre, TitleButtonPosition));
     return view;
 }
 

@@ -21,7 +21,7 @@ constexpr Engine::Vector2 ArrowBodySize{0.8f, 0.f};  // grows from no height at 
 constexpr int ArrowSortingOrder = 15;
 constexpr Engine::Vector2 FingerPosition{0.9f, -1.0f};
 constexpr int FingerSortingOrder = 25;
-constexpr const char* CaptionText = "Swipe\nup!";
+constexpr const char* CaptionTextKey = "tutorial.swipeUp";
 constexpr Engine::Vector2 CaptionPosition{0.9f, -0.2f};  // its left edge, from the finger's centre
 constexpr float CaptionSize = 0.7f;
 constexpr float CaptionOutlineWidth = 0.08f;
@@ -32,15 +32,15 @@ constexpr Engine::Vector2 SkipButtonPosition{110, -110};  // from the safe area'
 constexpr Engine::Vector2 PanelSize{900, 700};
 constexpr float PanelHeaderHeight = 150;
 constexpr float PanelTitleFontSize = 72;
-constexpr const char* PanelTitleText = "WELL DONE!";
+constexpr const char* PanelTitleTextKey = "tutorial.done.title";
 constexpr Engine::Vector2 CheckPosition{0, -245};
 constexpr Engine::Vector2 CheckSize{150, 150};
 constexpr Engine::Vector2 MessagePosition{0, -415};
 constexpr Engine::Vector2 MessageSize{820, 130};
 constexpr float MessageFontSize = 44;
-constexpr const char* MessageText = "You've got the knack of it.\nNow go for a high score!";
+constexpr const char* MessageTextKey = "tutorial.done.message";
 constexpr Engine::Vector2 TitleButtonPosition{0, 120};  // from the panel's bottom
-constexpr const char* TitleButtonText = "OK";
+constexpr const char* TitleButtonTextKey = "common.ok";
 
 void Build(Engine::Scene& scene);
 

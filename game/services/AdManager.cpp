@@ -9,8 +9,8 @@
 #include <optional>
 #include <utility>
 
-#include "engine/platform/Device.h"
 #include "game/shell/GameSettings.h"
+#include "game/text/GameLanguage.h"
 #include "sdk/ads/AdEvents.h"
 #include "sdk/ads/AdSdk.h"
 
@@ -56,7 +56,7 @@ std::optional<int> ParseAmount(const std::string& field) {
 Sdk::AdSdk& AdManager::Ads() { return Sdk::AdSdk::Current(); }
 
 int AdManager::ShowInterstitialNeedCount() const {
-    return Engine::Device::Language() == "ja" ? InterstitialNeedCountJapanese : InterstitialNeedCount;
+    return GameLanguages::OfDevice() == GameLanguage::Japanese ? InterstitialNeedCountJapanese : InterstitialNeedCount;
 }
 
 void AdManager::Awake() {
@@ -158,6 +158,7 @@ void AdManager::OnRewardedVideoHidden() {
 
 void AdManager::WriteState(nlohmann::ordered_json& out) const {
     out["CallInterstitialCount"] = callInterstitialCount;
+    out["InterstitialNeedCount"] = ShowInterstitialNeedCount();
     out["RewardAmount"] = rewardAmount;
     out["IsEditor"] = isEditor;
     out["IsLoadedInterstitial"] = isLoadedInterstitial;

@@ -4,6 +4,7 @@
 #include "game/data/model/PlayerDataManager.h"
 #include "game/shell/RequireLinks.h"
 #include "game/skin/SkinCatalogue.h"
+#include "game/text/Texts.h"
 
 namespace Skin {
 
@@ -17,8 +18,10 @@ void ConditionLabel::Awake() {
 
 void ConditionLabel::Initialize(int skinId) {
     skinMaster = SkinCatalogue::Load();
-    title->SetText(skinMaster->GetConditionText(skinId));
-    rate->SetText(FetchAchievedRateText(skinId) + " / " + std::to_string(skinMaster->GetNecessaryCount(skinId)));
+    const int necessaryCount = skinMaster->GetNecessaryCount(skinId);
+    title->SetText(Texts::Count(skinMaster->GetConditionText(skinId), necessaryCount));
+    rate->SetText(Texts::Get(ProgressTextKey, {{"current", FetchAchievedRateText(skinId)},
+                                               {"needed", std::to_string(necessaryCount)}}));
 }
 
 std::string ConditionLabel::FetchAchievedRateText(int skinId) const {

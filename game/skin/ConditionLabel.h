@@ -12,7 +12,10 @@ namespace Skin {
 // The unlock condition of a skin and the player's progress towards it.
 class ConditionLabel : public Engine::Component {
 public:
-    // Editor-set: the condition text of the catalogue, and the progress ("120 / 300").
+    // The progress: the player's value fills {current}, the necessary count {needed}.
+    static constexpr const char* ProgressTextKey = "skin.detail.progress";
+
+    // Editor-set: the condition text of the catalogue with its number, and the progress ("120 / 300").
     Engine::Ref<Engine::Label> title;
     Engine::Ref<Engine::Label> rate;
 

@@ -166,6 +166,24 @@ def finger_throws_the_ring(browser, base, checks):
                   browser.evaluate("ringtoss.state().TutorialManager"))
 
 
+def browser_language(browser, base, checks):
+    """The page speaks the browser's first language unless the query names one,
+    and a Japanese browser gets the Japanese cadence of interstitials too."""
+    browser.call("Emulation.setUserAgentOverride", session=True, userAgent=browser.evaluate("navigator.userAgent"),
+                 acceptLanguage="ja-JP,en")
+    for query, language, every in (("", "ja", 5), ("&lang=en-GB", "en", 3)):
+        browser.navigate(base + "index.html?" + RUN_QUERY + query)
+        if not checks.expect(browser.wait_for("window.ringtoss && ringtoss.page.firstFrameMs", 60), "the page draws"):
+            return
+        browser.wait_for("ringtoss.state().frame > 30", 30)  # the managers are up
+        state = browser.evaluate("ringtoss.state()")
+        ads = state.get("AdManager", {})
+        checks.expect(state.get("language") == language and ads.get("InterstitialNeedCount") == every,
+                      "language (%s): the texts in %s, an interstitial every %d"
+                      % (query.lstrip("&") or "the browser's", language, every),
+                      [state.get("language"), ads])
+
+
 # Stands in for the browser's share sheet and new windows, recording what they get.
 RECORD_SERVICES = """
 window.recorded = { shared: [], opened: [], downloaded: [] };
@@ -223,7 +241,7 @@ def main():
     root = serve_root(page_dir)
     with PageServer(root) as server:
         checks_in_order = (first_throw_and_reload, finger_throws_the_ring, sound_and_hidden_tab, share_and_review,
-                           bad_queries_are_refused)
+                           bad_queries_are_refused, browser_language)
         for check in checks_in_order:
             try:
                 with Browser() as browser:

@@ -84,6 +84,7 @@ std::vector<ImageCase> UiImages() {
         {"finger", 160, 200},          {"arrow_head", 160, 120},       {"arrow_body", 80, 100},
         {"popup_frame", 900, 1200},    {"popup_frame_small", 900, 700}, {"day_cell", 240, 300},
         {"day_cell_today", 240, 300},  {"result_window", 900, 1100},   {"title_logo", 900, 360},
+        {"title_logo_ja", 900, 360},
         {"tab", 300, 120},             {"tab_selected", 300, 120},     {"cell_frame", 220, 220},
         {"cell_selected", 220, 220},   {"cover", 200, 200},            {"gauge_ring", 360, 360},
         {"white", 16, 16},             {"score_panel", 600, 160},      {"banner_card", 1080, 160},

@@ -285,7 +285,7 @@ TEST_F(RenderTest, AWrappingLabelBreaksItsLinesWithinItsWidth) {
     EXPECT_EQ(LitPixels(frame.get(), {740, 0, 340, 1920}), 0) << "nothing right of it";
     int litRows = 0;
     for (int y = 560; y < 1360; ++y) litRows += LitPixels(frame.get(), {340, y, 400, 1}) > 0;
-    EXPECT_GT(litRows, 3 * 40) << "at least three lines";
+    EXPECT_GT(litRows, 2 * 56) << "at least three lines (56 pixels apart at this size)";
 }
 
 TEST_F(RenderTest, TextIsRasterisedOncePerStringAndSize) {

@@ -23,12 +23,12 @@ void Placed(cairo_t* cr, double x, double y, double scale, double angle, Draw dr
     cairo_restore(cr);
 }
 
-void LogoLetter(cairo_t* cr, const char* letter, double x, double baseline, double size, double angle,
-                const Color& color) {
+void LogoLetter(cairo_t* cr, const char* family, const char* letter, double x, double baseline, double size,
+                double angle, const Color& color) {
     cairo_save(cr);
     cairo_translate(cr, x, baseline);
     cairo_rotate(cr, angle);
-    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_select_font_face(cr, family, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
     cairo_set_font_size(cr, size);
     cairo_text_extents_t ext;
     cairo_text_extents(cr, letter, &ext);
@@ -194,8 +194,9 @@ namespace {
 
 // Where each letter of a logo word is centred, packing them by their real
 // widths so a narrow I leaves no gap.
-std::vector<double> LetterCentres(cairo_t* cr, const char* const* letters, int count, double size, double centre) {
-    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+std::vector<double> LetterCentres(cairo_t* cr, const char* family, const char* const* letters, int count, double size,
+                                  double centre) {
+    cairo_select_font_face(cr, family, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
     cairo_set_font_size(cr, size);
     const double overlap = -20;  // negative: a gap for the thick outlines
     std::vector<double> widths;
@@ -217,25 +218,46 @@ std::vector<double> LetterCentres(cairo_t* cr, const char* const* letters, int c
 
 }  // namespace
 
-void TitleLogo(cairo_t* cr, int w, int) {
+namespace {
+
+// The game's name in two rows of bright letters, a ring caught round one
+// letter of the second row: its far half behind it, its near half in front.
+struct LogoWords {
+    const char* family;
+    std::vector<const char*> top, bottom;
+    int ringLetter;  // of the bottom row
+    double size;
+};
+
+void DrawLogo(cairo_t* cr, int w, const LogoWords& words) {
     const C colors[] = {C::Hex(0xff4d4d), C::Hex(0xffb21f), C::Hex(0xffe23d), C::Hex(0x5ddc5a),
                         C::Hex(0x3fb7ff), C::Hex(0xc45bff), C::Hex(0xff6fa8), C::Hex(0xff8a1f)};
-    const char* const top[] = {"R", "I", "N", "G"};
-    const char* const bottom[] = {"T", "O", "S", "S"};
-    const double size = 170;
-    const std::vector<double> topX = LetterCentres(cr, top, 4, size, w / 2.0 - 60);
-    const std::vector<double> bottomX = LetterCentres(cr, bottom, 4, size, w / 2.0 + 60);
-    for (int i = 0; i < 4; ++i) LogoLetter(cr, top[i], topX[i], 162 + (i % 2) * 8, size, i % 2 ? 0.06 : -0.06, colors[i]);
-    // A ring caught round the O: its far half behind the letter, near half in front.
-    const double ringScale = 0.92, ox = bottomX[1], oy = 284;
+    const int top = static_cast<int>(words.top.size()), bottom = static_cast<int>(words.bottom.size());
+    const std::vector<double> topX = LetterCentres(cr, words.family, words.top.data(), top, words.size, w / 2.0 - 60);
+    const std::vector<double> bottomX =
+        LetterCentres(cr, words.family, words.bottom.data(), bottom, words.size, w / 2.0 + 60);
+    for (int i = 0; i < top; ++i)
+        LogoLetter(cr, words.family, words.top[i], topX[i], 162 + (i % 2) * 8, words.size, i % 2 ? 0.06 : -0.06,
+                   colors[i % 4]);
+    const double ringScale = 0.92, ox = bottomX[words.ringLetter], oy = 284;
     const auto ring = [&](RingHalf half) {
         Placed(cr, ox - RingPainter::Width * ringScale / 2, oy - RingPainter::Height * ringScale / 2, ringScale, 0,
                [&] { RingPainter::Draw(cr, 1, half); });
     };
     ring(RingHalf::Back);
-    for (int i = 0; i < 4; ++i)
-        LogoLetter(cr, bottom[i], bottomX[i], 328 - (i % 2) * 8, size, i % 2 ? -0.06 : 0.06, colors[i + 4]);
+    for (int i = 0; i < bottom; ++i)
+        LogoLetter(cr, words.family, words.bottom[i], bottomX[i], 328 - (i % 2) * 8, words.size,
+                   i % 2 ? -0.06 : 0.06, colors[4 + i % 4]);
     ring(RingHalf::Front);
+}
+
+}  // namespace
+
+void TitleLogo(cairo_t* cr, int w, int) { DrawLogo(cr, w, {"DejaVu Sans", {"R", "I", "N", "G"}, {"T", "O", "S", "S"}, 1, 170}); }
+
+// The same logo for Japanese players, the name in katakana.
+void TitleLogoJapanese(cairo_t* cr, int w, int) {
+    DrawLogo(cr, w, {"Noto Sans CJK JP", {"リ", "ン", "グ"}, {"ト", "ス"}, 0, 160});
 }
 
 void BannerCard(cairo_t* cr, int w, int h) {

@@ -44,6 +44,7 @@ const std::vector<UiSprite>& UiSprites() {
         {"day_cell_today", 240, 300, "login bonus: today's cell, highlighted", DayCellToday},
         {"result_window", 900, 1100, "main game: result window panel (score and best score labels on it)", ResultWindow},
         {"title_logo", 900, 360, "title screen logo", TitleLogo},
+        {"title_logo_ja", 900, 360, "title screen logo for Japanese players", TitleLogoJapanese},
         {"tab", 300, 120, "skin list: ring / background / prize tab", Tab},
         {"tab_selected", 300, 120, "skin list: the selected tab", TabSelected},
         {"cell_frame", 220, 220, "skin list: cell behind a thumbnail", CellFrame},

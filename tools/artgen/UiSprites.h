@@ -64,6 +64,7 @@ void ArrowHead(cairo_t*, int, int);
 void ArrowBody(cairo_t*, int, int);
 void Confetti(cairo_t*, int, int, int kind);
 void TitleLogo(cairo_t*, int, int);
+void TitleLogoJapanese(cairo_t*, int, int);
 void BannerCard(cairo_t*, int, int);
 void AdCard(cairo_t*, int, int);
 }  // namespace Ui

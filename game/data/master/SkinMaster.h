@@ -50,7 +50,7 @@ public:
         int skinId = 0;
         SkinType skinType = SkinType::Ring;
         Condition condition = Condition::TotalScore;
-        std::string conditionText;
+        std::string conditionText;  // the key of its text; the necessary count fills {count}
         int necessaryCount = 0;
         Data::SpriteAsset spThumbnail;
         void ReadFields(Data::JsonReader& reader, const nlohmann::json& object);

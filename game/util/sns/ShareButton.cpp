@@ -8,6 +8,7 @@
 #include "engine/ui/Notice.h"
 #include "engine/scene/SceneObject.h"
 #include "game/shell/GameSettings.h"
+#include "game/text/Texts.h"
 #include "game/util/SiblingButton.h"
 #include "game/util/sns/SnsNotices.h"
 #include "sdk/share/ShareSheet.h"
@@ -32,7 +33,8 @@ bool IsDirectory(const fs::path& path) {
 ShareButton& ShareButton::AddTo(Engine::Button& button) {
     auto& share = button.Object().AddComponent<ShareButton>();
     const GameSettings& settings = GameSettings::Current();
-    share.shareText = settings.ShareText();
+    // A share text in the settings speaks for every language; otherwise the player's own.
+    share.shareText = settings.ShareText().empty() ? Texts::Get(ShareTextKey) : settings.ShareText();
     share.urlAndroid = settings.ShareUrlAndroid();
     share.urlIOS = settings.ShareUrlIOS();
     return share;

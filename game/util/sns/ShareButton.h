@@ -18,6 +18,7 @@ class ShareButton : public Engine::Component {
 public:
     static constexpr const char* directoryName = "images";
     static constexpr const char* fileName = "screenshot.png";
+    static constexpr const char* ShareTextKey = "share.text";  // unless the settings hold a share text
 
     // Editor-set: what the share sheet offers with the picture.
     std::string shareText;

@@ -18,6 +18,7 @@
 #include "game/data/master/RingMaster.h"
 #include "game/data/master/SkinMaster.h"
 #include "game/data/model/PlayerDataManager.h"
+#include "game/text/Texts.h"
 
 using namespace Data::Master;
 using Condition = SkinMaster::Condition;
@@ -96,8 +97,11 @@ TEST_F(DataAssetsTest, EveryUnlockCanBeReachedAndSaysWhatItNeeds) {
         used.insert(condition);
         SCOPED_TRACE("skin " + std::to_string(id));
         EXPECT_GT(count, 0);
-        EXPECT_NE(skins_->GetConditionText(id).find(WithThousands(count)), std::string::npos)
-            << skins_->GetConditionText(id);
+        for (const char* language : {"en", "ja"}) {
+            Texts::Use(language);
+            const std::string text = Texts::Count(skins_->GetConditionText(id), count);
+            EXPECT_NE(text.find(WithThousands(count)), std::string::npos) << text;
+        }
         switch (condition) {
             case Condition::TotalScore: EXPECT_LE(count, PlayerDataManager::MaxTotalScore); break;
             case Condition::HighScore: EXPECT_LE(count, PlayerDataManager::MaxHighScore); break;
@@ -107,6 +111,7 @@ TEST_F(DataAssetsTest, EveryUnlockCanBeReachedAndSaysWhatItNeeds) {
             case Condition::DayCount: break;
         }
     }
+    Texts::Use(GameLanguages::EnglishTag);
     EXPECT_EQ(used.size(), 6u) << "every condition unlocks some skin";
 }
 

@@ -67,7 +67,9 @@ struct Cadence {
 };
 
 TEST_F(AdManagerTest, AnInterstitialIsDueOnEveryThirdRequestAndEveryFifthInJapanese) {
-    for (const Cadence c : {Cadence{"en", 3}, Cadence{"ja", 5}}) {
+    const Cadence kCadences[] = {{"en", 3},    {"en-GB", 3},       {"fr-JP", 3}, {"ja", 5},
+                                 {"ja-JP", 5}, {"ja_JP.UTF-8", 5}, {"JA", 5}};
+    for (const Cadence c : kCadences) {
         Engine::Device::SetLanguage(c.language);
         AdManager& ads = BuildLoaded();
         for (int cycle = 0; cycle < 2; ++cycle) {

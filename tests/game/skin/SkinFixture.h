@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -99,13 +100,15 @@ private:
     std::filesystem::path directory_;
 };
 
-// A catalogue entry; its thumbnail is one of the shipped ones.
+// A catalogue entry; its thumbnail is one of the shipped ones, its text the condition's.
 inline nlohmann::json SkinEntry(int skinId, const char* type, const char* condition, int count,
                                 int thumbnailId) {
+    std::string textKey = std::string("skin.condition.") + condition;
+    textKey[std::string("skin.condition.").size()] = static_cast<char>(std::tolower(condition[0]));
     return {{"skinId", skinId},
             {"skinType", type},
             {"condition", condition},
-            {"conditionText", std::string(condition) + " " + std::to_string(count)},
+            {"conditionText", textKey},
             {"necessaryCount", count},
             {"spThumbnail", "Thumbnail/" + std::to_string(thumbnailId)}};
 }

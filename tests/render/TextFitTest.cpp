@@ -1,0 +1,141 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/assets/Assets.h"
+#include "engine/core/Log.h"
+#include "engine/render/LineBreaker.h"
+#include "engine/render/TextCache.h"
+#include "engine/render/TextPainter.h"
+#include "engine/render/TextFit.h"
+#include "engine/render/Utf8.h"
+
+namespace {
+
+// A font whose glyphs are 10 pixels wide at size 10 (Latin) and 20 (kana,
+// ideographs), growing with the size; lines 12 high, 14 apart.
+int FakeWidth(std::string_view text, int size) {
+    int width = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        const Engine::Utf8::Step step = Engine::Utf8::Decode(text, at);
+        width += step.codePoint < 0x2E80 ? size : 2 * size;
+        at = step.next;
+    }
+    return width;
+}
+
+Engine::TextFit::MetricsAt FakeFont() {
+    return [](int size) {
+        Engine::FontMetrics metrics;
+        metrics.width = [size](std::string_view text) { return FakeWidth(text, size); };
+        metrics.height = size * 12 / 10;
+        metrics.lineSkip = size * 14 / 10;
+        return std::optional<Engine::FontMetrics>(metrics);
+    };
+}
+
+std::vector<std::string> Break(const std::string& text, int maxWidth) {
+    return Engine::LineBreaker::Break(text, maxWidth, [](std::string_view line) { return FakeWidth(line, 1); });
+}
+
+}  // namespace
+
+TEST(LineBreakerTest, BreaksWhereTheRulesAllowAndNowhereElse) {
+    struct Case {
+        const char* text;
+        int maxWidth;
+        std::vector<std::string> lines;
+    };
+    const Case kCases[] = {
+        {"Come back every day", 10, {"Come back", "every day"}},
+        {"Come back every day", 100, {"Come back every day"}},
+        {"A\nB C", 100, {"A", "B C"}},
+        {"Unbreakable", 4, {"Unbreakable"}},  // a word stays whole; the fit shrinks it
+        {"", 10, {""}},
+        // Japanese breaks between any two characters...
+        {"あいうえお", 6, {"あいう", "えお"}},
+        // ...but not before small kana, the long-vowel mark or closing punctuation,
+        {"あいうっ", 6, {"あい", "うっ"}},
+        {"コインーを", 6, {"コイ", "ンーを"}},
+        {"あいう。え", 6, {"あい", "う。え"}},
+        {"あいう」え", 6, {"あい", "う」え"}},
+        // nor after an opening bracket.
+        {"あい「う」", 6, {"あい", "「う」"}},
+        // A Latin word inside Japanese stays whole.
+        {"あいOKだ", 7, {"あいOK", "だ"}},
+    };
+    for (const Case& c : kCases) EXPECT_EQ(Break(c.text, c.maxWidth), c.lines) << c.text << " in " << c.maxWidth;
+}
+
+TEST(LineBreakerTest, MalformedTextEndsInLinesWithoutHanging) {
+    const std::string broken = std::string("\xE3\x81") + "abc \xFF\xFE def\xF0\x9F";
+    const auto lines = Break(broken, 3);
+    EXPECT_FALSE(lines.empty());
+}
+
+TEST(TextFitTest, ShrinksAndWrapsUntilTheTextFitsItsBox) {
+    struct Case {
+        const char* text;
+        int maxWidth, maxHeight;
+        bool isWrapping;
+        int expectedSize;
+        std::size_t expectedLines;
+    };
+    const Case kCases[] = {
+        {"OK", 200, 100, false, 60, 1},           // fits: the size asked for
+        {"CONTINUE", 240, 100, false, 30, 1},     // one line too wide: shrunk to the width
+        {"Come back every day", 600, 400, true, 60, 2},  // wrapped at the size asked for
+        {"あいうえおかきくけこ", 300, 80, true, 28, 2},  // too tall when wrapped: shrunk, then wrapped anew
+        {"A\nB\nC", 100, 60, false, 15, 3},        // three lines in a short box
+    };
+    for (const Case& c : kCases) {
+        Engine::FitRequest request{c.text, 60, c.maxWidth, c.maxHeight, c.isWrapping, 0};
+        const auto fitted = Engine::TextFit::Fit(request, FakeFont());
+        ASSERT_TRUE(fitted) << c.text;
+        EXPECT_TRUE(fitted->fits) << c.text;
+        EXPECT_LE(fitted->width, c.maxWidth) << c.text;
+        EXPECT_LE(fitted->height, c.maxHeight) << c.text;
+        EXPECT_EQ(fitted->pixelSize, c.expectedSize) << c.text;
+        EXPECT_EQ(fitted->lines.size(), c.expectedLines) << c.text;
+    }
+}
+
+TEST(TextFitTest, TheOutlineCountsAgainstTheBox) {
+    Engine::FitRequest request{"OK", 60, 120, 100, false, 0.1f};
+    const auto fitted = Engine::TextFit::Fit(request, FakeFont());
+    ASSERT_TRUE(fitted);
+    EXPECT_LT(fitted->pixelSize, 60);  // 120 wide fits the glyphs at 60, not their outline too
+    EXPECT_LE(fitted->width, 120);
+}
+
+TEST(TextFitTest, AnUnboundedBoxAndAnImpossibleOneBothEnd) {
+    Engine::FitRequest point{"Swipe\nup!", 60, 0, 0, false, 0};
+    EXPECT_EQ(Engine::TextFit::Fit(point, FakeFont())->pixelSize, 60);
+    Engine::FitRequest tiny{"Unbreakable words", 60, 5, 5, true, 0};
+    const auto fitted = Engine::TextFit::Fit(tiny, FakeFont());
+    ASSERT_TRUE(fitted);
+    EXPECT_FALSE(fitted->fits);
+    EXPECT_EQ(fitted->pixelSize, Engine::TextFit::kMinPixelSize);
+}
+
+// A Japanese string behind a Latin font is drawn in the fallback that has its glyphs.
+TEST(TextCacheTest, AStringTheFontCannotDrawWholeGoesToTheFirstFallbackThatCan) {
+    Engine::Assets::SetRoot(RINGTOSS_ASSETS_DIR);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    {
+        Engine::TextCache cache(renderer);
+        const std::string latin = Engine::TextLook::kDefaultFont, japanese = "Fonts/NotoSansJP-Bold";
+        Engine::LogCapture log;
+        Engine::TextCache::SetFallbackFonts({"Fonts/NoSuchFace", japanese});
+        EXPECT_EQ(cache.FontFor("COIN +20", latin), latin);
+        EXPECT_EQ(cache.FontFor("コイン +20", latin), japanese);
+        EXPECT_EQ(log.Count(Engine::LogLevel::Error, "NoSuchFace"), 1) << "a missing fallback is reported once";
+        Engine::TextCache::SetFallbackFonts({});
+        EXPECT_EQ(cache.FontFor("コイン", latin), latin) << "no fallback: the label's own font, boxes and all";
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+}

@@ -1,0 +1,68 @@
+#!/usr/bin/python3
+"""Cuts each text table's font down to the glyphs its texts use.
+
+A table in assets/Texts/ that names a "font" gets that font cut from its
+Debian source face (fonts-noto-cjk) with fontTools' subsetter (python3-fonttools):
+the characters of its texts, printable ASCII for numbers and names, and the
+replacement mark. The game then ships kilobytes instead of a 20 MB collection.
+Usage: tools/cut-font.py [assets-dir]
+"""
+import json
+import pathlib
+import sys
+
+from fontTools import subset
+from fontTools.ttLib import TTCollection
+
+# Where each shipped font comes from: a face of a Debian font package.
+SOURCES = {
+    "Fonts/NotoSansJP-Bold": ("/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc", "Noto Sans CJK JP Bold"),
+}
+ALWAYS = "".join(chr(c) for c in range(0x20, 0x7F)) + "\uFFFD"
+
+
+def characters(table):
+    used = set(ALWAYS)
+    for text in table["texts"].values():
+        used.update(c for c in text if c != "\n")
+    return used
+
+
+def face_number(collection_path, face_name):
+    for number, font in enumerate(TTCollection(collection_path).fonts):
+        if font["name"].getDebugName(4) == face_name:
+            return number
+    sys.exit(f"{collection_path} has no face {face_name!r}")
+
+
+def cut(source, face_name, used, target):
+    options = subset.Options()
+    options.font_number = face_number(source, face_name)
+    options.notdef_outline = True
+    options.hinting = False
+    font = subset.load_font(source, options)
+    subsetter = subset.Subsetter(options)
+    subsetter.populate(unicodes=[ord(c) for c in used])
+    subsetter.subset(font)
+    subset.save_font(font, str(target), options)
+
+
+def main():
+    assets = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else pathlib.Path(__file__).parent.parent / "assets")
+    wanted = {}
+    for path in sorted((assets / "Texts").glob("*.json")):
+        table = json.loads(path.read_text(encoding="utf-8"))
+        if "font" in table:
+            wanted.setdefault(table["font"], set()).update(characters(table))
+    for font_path, used in wanted.items():
+        if font_path not in SOURCES:
+            sys.exit(f"No source face is known for {font_path}: add it to SOURCES")
+        source, face_name = SOURCES[font_path]
+        target = assets / (font_path + ".otf")
+        cut(source, face_name, used, target)
+        print(f"{target}: {len(used)} characters, {target.stat().st_size} bytes "
+              f"(from {pathlib.Path(source).stat().st_size} bytes)")
+
+
+if __name__ == "__main__":
+    main()
