@@ -41,6 +41,9 @@ public:
                                                                  SceneManager::SceneNames target,
                                                                  Engine::Vector2 anchor, Engine::Vector2 position);
 
+    // Gives a button the click sound every button has; the factory's buttons have it already.
+    static void WithClickSound(Engine::Button& button);
+
     // The icon of a button made by CreateIconButton.
     static Engine::Image* IconOf(const Engine::Button& button);
 

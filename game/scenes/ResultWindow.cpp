@@ -62,6 +62,7 @@ void AddContinueButton(Engine::SceneObject& panel, MainGame::Result& result) {
     Engine::SceneObject& object = AddCentred(panel, "btnContinue", LowerButtonPosition, WideButtonSize);
     UiKit::AddImage(object, "UI/button_green");
     Engine::Button& button = object.AddComponent<Engine::Button>();
+    ButtonFactory::WithClickSound(button);
     AddOutlinedLabel(UiKit::AddStretched(object, "Label"), "CONTINUE", ButtonFontSize);
     AddVideoMark(button);
     auto& breath = object.AddComponent<Util::RepeatScalingButtonAnimator>();
