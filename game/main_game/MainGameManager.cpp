@@ -69,11 +69,12 @@ void MainGameManager::LoadStageActionMaster() {
 }
 
 void MainGameManager::Start() {
-    LoadSounds();
+    SetUpSound();
     StartRoutine(StartGame());
 }
 
-void MainGameManager::LoadSounds() {
+// The play's music, and the effects of its moments loaded before any of them comes.
+void MainGameManager::SetUpSound() {
     AudioManager* audio = AudioManager::Instance();
     if (!audio) return;  // a boot object: a play built on its own in a test has none
     audio->ChangeBgm(AudioManager::BgmName::Main_Game);

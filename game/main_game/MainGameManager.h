@@ -79,7 +79,7 @@ private:
     // The start routine: sets up the play, then waits for its end.
     Engine::Routine StartGame();
     void SetUpPlay();
-    void LoadSounds();
+    void SetUpSound();
     static void PlaySe(AudioManager::SeName key);
 
     // A throw settles as a success or a failure; the settler calls these.

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/scene/SceneObject.h"
+#include "game/data/model/PrizeKind.h"
 #include "game/shell/AudioManager.h"
 
 namespace MainGame {
