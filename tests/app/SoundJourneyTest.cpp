@@ -35,9 +35,9 @@ constexpr int Rate = DiskAudioRecorder::SampleRate;
 constexpr int PerFrame = DiskAudioRecorder::SamplesPerFrame;
 constexpr int Answer = Rate / 10;  // 100 ms
 
-// An effect peaks near -1.5 dBFS within its first milliseconds; the music
-// peaks at -14 dBFS, twice that while two tracks cross-fade. A sound starts
-// where the short-term peak rises past this and at least doubles.
+// An effect peaks at -6 dBFS (16400) within its first milliseconds; the
+// music at -18.5 dBFS (3900), twice that while two tracks cross-fade. A sound
+// starts where the short-term peak rises past this and at least doubles.
 constexpr int EffectLevel = 10000;
 constexpr int Block = Rate / 200;  // 5 ms
 

@@ -14,9 +14,10 @@ int main(int argc, char** argv) {
     }
     try {
         const fs::path audio = argv[1];
-        // Effects peak at -1.5 dBFS; the coin ticks, which come with the point
-        // chime, sit lower; the music stays well under every effect.
-        constexpr float Effect = -1.5f, Companion = -6.f, Music = -14.f;
+        // Effects peak at -6 dBFS, so that two sounding together (a miss and
+        // the life it costs) do not clip; the coin ticks, which come with the
+        // point chime, sit lower; the music stays well under every effect.
+        constexpr float Effect = -6.f, Companion = -10.f, Music = -18.5f;
         const struct { const char* file; Sfx::Track (*make)(); float peakDb; } clips[] = {
             {"Se/button_default.wav", Sfx::ButtonDefault, Effect},
             {"Se/ring_throw.wav", Sfx::RingThrow, Effect},
