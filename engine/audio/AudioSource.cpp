@@ -52,6 +52,11 @@ bool AudioSource::IsPlaying() const {
            std::any_of(oneShots_.begin(), oneShots_.end(), [this](const Voice& v) { return IsSounding(v); });
 }
 
+bool AudioSource::IsPlaying(const AudioClip& clip) const {
+    const auto isClip = [this, &clip](const Voice& v) { return v.clip.get() == &clip && IsSounding(v); };
+    return (main_ && isClip(*main_)) || std::any_of(oneShots_.begin(), oneShots_.end(), isClip);
+}
+
 void AudioSource::OnEnable() {
     if (isPlayOnAwake_ && clip_) Play();
 }

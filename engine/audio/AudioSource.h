@@ -39,6 +39,8 @@ public:
     void Stop();
     // Whether the clip or any one-shot is sounding.
     bool IsPlaying() const;
+    // Whether `clip` is sounding here, as the source's clip or as a one-shot.
+    bool IsPlaying(const AudioClip& clip) const;
 
 protected:
     void OnEnable() override;

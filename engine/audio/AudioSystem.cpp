@@ -12,10 +12,9 @@
 
 namespace Engine {
 namespace {
-constexpr int kFrequency = 44100;
-constexpr int kOutputChannels = 2;
 constexpr int kChunkSize = 1024;
 constexpr const char* kDummyDriver = "dummy";
+constexpr const char* kDiskDriver = "disk";
 
 struct Voice {
     AudioSystem::Owner owner = 0;
@@ -42,13 +41,20 @@ bool OpenOn(const char* driver, std::string& error) {
         error = SDL_GetError();
         return false;
     }
-    if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kOutputChannels, kChunkSize) != 0) {
+    if (Mix_OpenAudio(AudioSystem::kFrequency, MIX_DEFAULT_FORMAT, AudioSystem::kOutputChannels, kChunkSize) != 0) {
         error = Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
     Mix_AllocateChannels(AudioSystem::kChannelCount);
     return true;
+}
+
+// SDL's disk driver writes what would be heard to SDL_DISKAUDIOFILE: a
+// recording, not a device, so a headless run may use it too.
+bool IsDiskDriverAsked() {
+    const char* driver = SDL_getenv("SDL_AUDIODRIVER");
+    return driver && SDL_strcasecmp(driver, kDiskDriver) == 0;
 }
 
 bool IsValidChannel(int channel) { return channel >= 0 && channel < AudioSystem::kChannelCount; }
@@ -83,9 +89,10 @@ int ChannelToSteal(int priority) {
 bool AudioSystem::Open(bool headless) {
     if (Audio().isOpen) return true;
     std::string error;
-    if (!headless) AlsaErrors::RouteToLog();
-    if (headless || !OpenOn(nullptr, error)) {
-        if (!headless) Log::Warning("No sound device (" + error + "): the game plays on without sound");
+    const bool usesDriver = !headless || IsDiskDriverAsked();
+    if (usesDriver) AlsaErrors::RouteToLog();
+    if (!usesDriver || !OpenOn(nullptr, error)) {
+        if (usesDriver) Log::Warning("No sound device (" + error + "): the game plays on without sound");
         if (!OpenOn(kDummyDriver, error)) {
             Log::Error("Audio cannot be opened, not even on the dummy driver: " + error);
             return false;

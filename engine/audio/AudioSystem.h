@@ -9,11 +9,16 @@ class AudioClip;
 // The app's one sound device, on SDL_mixer, and the mixing channels that
 // audio sources share. With no sound device (or headless) it plays on SDL's
 // dummy driver, which mixes in real time without output, so every call keeps
-// working and a sound still lasts as long as its clip.
+// working and a sound still lasts as long as its clip. A headless run asked
+// for SDL's disk driver (SDL_AUDIODRIVER=disk) records to SDL_DISKAUDIOFILE
+// instead: raw 16-bit stereo at 44100 Hz.
 class AudioSystem {
 public:
     static constexpr int kChannelCount = 32;
     static constexpr int kLowestPriority = 256;  // priorities run from 0 (most important) to 256
+
+    static constexpr int kFrequency = 44100;
+    static constexpr int kOutputChannels = 2;
 
     // Opens the device once per app; false only when not even the dummy driver opens.
     static bool Open(bool headless);

@@ -12,6 +12,7 @@
 #include "game/data/master/SkinMaster.h"
 #include "game/data/model/PlayerDataManager.h"
 #include "game/shell/RequireLinks.h"
+#include "game/shell/AudioManager.h"
 
 namespace LoginBonus {
 
@@ -27,6 +28,7 @@ void LoginBonusPopup::Awake() {
     closeSubscription = btnClose->onClick.Subscribe([this] { Close(); });
     SetCloseButtonEnabled(false);
     CreateElements();
+    if (AudioManager* audio = AudioManager::Instance()) audio->LoadSe(AudioManager::SeName::Login_Bonus);
 }
 
 void LoginBonusPopup::OnDestroy() {
@@ -93,6 +95,7 @@ Engine::Routine LoginBonusPopup::UpdateLoginTimeRoutine() {
     player.Save();
 
     if (Element* today = todayElement.Get()) today->PlayAcquireAnimation();
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySe(AudioManager::SeName::Login_Bonus);
     SetCloseButtonEnabled(true);
 }
 

@@ -4,10 +4,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "game/shell/AudioManager.h"
 
 namespace MainGame {
 
 void Life::Initialize(int life) {
+    if (AudioManager* audio = AudioManager::Instance()) audio->LoadSe(AudioManager::SeName::Lose_Life);
     remainNum = 0;
     for (int i = 0; i < life; ++i) Add();
 }
@@ -30,6 +32,7 @@ void Life::Reduce() {
     }
     remainNum = n;
     DestroyElement();
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySe(AudioManager::SeName::Lose_Life);
 }
 
 // The row's layout places the new icon after the others.

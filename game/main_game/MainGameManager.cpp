@@ -20,6 +20,7 @@
 #include "game/shell/SceneManager.h"
 #include "game/shell/RequireLinks.h"
 #include "game/shell/Score.h"
+#include "game/shell/AudioManager.h"
 
 namespace MainGame {
 namespace {
@@ -67,7 +68,20 @@ void MainGameManager::LoadStageActionMaster() {
     stageActionMaster = LoadMaster<GameStageActionMaster>(StageActionMasterPathPrefix + std::to_string(difficulty));
 }
 
-void MainGameManager::Start() { StartRoutine(StartGame()); }
+void MainGameManager::Start() {
+    SetUpSound();
+    StartRoutine(StartGame());
+}
+
+// The play's music, and the effects of its moments loaded before any of them comes.
+void MainGameManager::SetUpSound() {
+    AudioManager* audio = AudioManager::Instance();
+    if (!audio) return;  // a boot object: a play built on its own in a test has none
+    audio->ChangeBgm(AudioManager::BgmName::Main_Game);
+    for (const auto key : {AudioManager::SeName::Get_Point, AudioManager::SeName::Get_Bonus,
+                           AudioManager::SeName::Level_Up, AudioManager::SeName::Game_End})
+        audio->LoadSe(key);
+}
 
 Engine::Routine MainGameManager::StartGame() {
     SetUpPlay();
@@ -84,6 +98,7 @@ void MainGameManager::SetUpPlay() {
 }
 
 void MainGameManager::Success() {
+    PlaySe(IsBonusPrizeTaken() ? AudioManager::SeName::Get_Bonus : AudioManager::SeName::Get_Point);
     const long long throwPoints = TakeThrowPoints();
     AddThrowScore(throwPoints);
     PlayBestScoreEffectOnce();
@@ -137,6 +152,7 @@ void MainGameManager::Failure() {
         return;
     }
     isGameEnd = true;
+    PlaySe(AudioManager::SeName::Game_End);
     ring->Stop();
 }
 
@@ -151,6 +167,16 @@ void MainGameManager::ProgressStage() {
     }
     LoadStageActionMaster();
     if (stageActionMaster) ApplyStageAction(*stageActionMaster, *laneManager);
+    PlaySe(AudioManager::SeName::Level_Up);
+}
+
+bool MainGameManager::IsBonusPrizeTaken() const {
+    const Prize* taken = laneManager->Field().AcquiredPrize();
+    return taken && taken->Kind() == Data::Model::PrizeKind::Bonus;
+}
+
+void MainGameManager::PlaySe(AudioManager::SeName key) {
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySe(key);
 }
 
 void MainGameManager::ApplyStageAction(const GameStageActionMaster& action, LaneManager& laneManager) {

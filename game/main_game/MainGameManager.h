@@ -9,6 +9,7 @@
 #include "game/main_game/MainGameConstants.h"
 #include "game/main_game/Ring.h"
 #include "game/main_game/ThrowSettler.h"
+#include "game/shell/AudioManager.h"
 
 class BestScoreEffect;
 class Score;
@@ -78,6 +79,8 @@ private:
     // The start routine: sets up the play, then waits for its end.
     Engine::Routine StartGame();
     void SetUpPlay();
+    void SetUpSound();
+    static void PlaySe(AudioManager::SeName key);
 
     // A throw settles as a success or a failure; the settler calls these.
     void Success();
@@ -88,6 +91,7 @@ private:
     void PlayBestScoreEffectOnce();
     void PayThrowCoins(long long points);
     void ProgressStage();
+    bool IsBonusPrizeTaken() const;
     void UpdateUserPlayRecord();
     void LoadStageActionMaster();
 

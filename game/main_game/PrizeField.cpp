@@ -6,12 +6,15 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/scene/SceneObject.h"
+#include "game/data/model/PrizeKind.h"
+#include "game/shell/AudioManager.h"
 
 namespace MainGame {
 
 void PrizeField::Build(const std::vector<Engine::Ref<Lane>>& laneList,
                        const std::function<void(Lane&, int laneIndex)>& fillLane) {
     lanes = laneList;
+    if (AudioManager* audio = AudioManager::Instance()) audio->LoadSe(AudioManager::SeName::Catch);
     for (std::size_t i = 0; i < lanes.size(); ++i) {
         Lane& lane = *lanes[i];
         const int laneIndex = static_cast<int>(i);
@@ -30,7 +33,7 @@ Prize* PrizeField::CreatePrize(const Engine::Template& prizeTemplate, Lane& lane
         return nullptr;
     }
     prize->Initialize(prizeIndex, lane.Index());
-    prize->OnSuccessTriggerEvent = [this](Prize& reporter) { acquiredPrize = &reporter; };
+    prize->OnSuccessTriggerEvent = [this](Prize& reporter) { OnPrizeCaught(reporter); };
     object.GetTransform().SetPosition(worldPosition);
     prizes.emplace_back(prize);
     return prize;
@@ -50,6 +53,13 @@ Prize* PrizeField::ReplacePrize(Prize& taken, const Engine::Template& prizeTempl
     // Back into the taken one's place: the list keeps its order.
     std::rotate(prizes.begin() + place, prizes.end() - 1, prizes.end());
     return fresh;
+}
+
+// Heard the moment the prize passes into the ring; its points come at the settle.
+void PrizeField::OnPrizeCaught(Prize& prize) {
+    acquiredPrize = &prize;
+    if (!Data::Model::IsCountedForRing(prize.Kind())) return;
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySe(AudioManager::SeName::Catch);
 }
 
 Lane* PrizeField::LaneAt(int laneIndex) const {

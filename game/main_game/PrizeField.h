@@ -54,6 +54,8 @@ public:
     }
 
 private:
+    void OnPrizeCaught(Prize& prize);
+
     std::vector<Engine::Ref<Lane>> lanes;
     std::vector<Engine::Ref<Prize>> prizes;
     Engine::Ref<Prize> acquiredPrize;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "game/main_game/PrizeField.h"
+#include "game/shell/AudioManager.h"
 
 namespace MainGame {
 
@@ -14,6 +15,7 @@ void ThrowSettler::Wire(Engine::Component& ownerComponent, Ring& thrownRing, Pri
     field = &prizeField;
     steps = std::move(settleSteps);
     ring->Initialize();
+    if (AudioManager* audio = AudioManager::Instance()) audio->LoadSe(AudioManager::SeName::Miss);
     ring->OnFallStart = [this](Engine::Vector3 worldPos) { OnRingFallStart(worldPos); };
     ring->OnThrowEnd = [this](Ring::ThrowEndType type) { OnRingThrowEnd(type); };
 }
@@ -22,7 +24,10 @@ void ThrowSettler::OnRingFallStart(Engine::Vector3 worldPos) {
     ring->SetRingTopSpriteOrder(field->ActivateLaneAndPrize(worldPos));
 }
 
+// A miss is heard when the ring lands, before it is settled.
 void ThrowSettler::OnRingThrowEnd(Ring::ThrowEndType type) {
+    if (type != Ring::ThrowEndType::Success)
+        if (AudioManager* audio = AudioManager::Instance()) audio->PlaySe(AudioManager::SeName::Miss);
     switch (type) {
         case Ring::ThrowEndType::ForceFailure: steps.onFailure(); break;
         case Ring::ThrowEndType::Failure: owner->StartRoutine(DelayInvoke(SettleDelay, steps.onFailure)); break;

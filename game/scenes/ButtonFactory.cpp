@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/scenes/UiKit.h"
 #include "game/util/PressedButtonAnimator.h"
+#include "game/shell/PlaySeButton.h"
 
 namespace {
 
@@ -30,7 +31,12 @@ Engine::Button& ButtonFactory::CreateButton(Engine::SceneObject& parent, const s
     UiKit::AddImage(object, basePath);
     auto& button = object.AddComponent<Engine::Button>();
     object.AddComponent<Util::PressedButtonAnimator>();
+    WithClickSound(button);
     return button;
+}
+
+void ButtonFactory::WithClickSound(Engine::Button& button) {
+    button.Object().AddComponent<Util::PlaySeButton>().seName = AudioManager::SeName::Button_Default;
 }
 
 Engine::Button& ButtonFactory::CreateIconButton(Engine::SceneObject& parent, const std::string& name,

@@ -46,6 +46,8 @@ public:
     // Moves the label of a button made by CreateLabelButton right of a mark
     // that ends `markRight` from the button's left edge.
     static void MakeRoomForMark(Engine::Button& button, float markRight);
+    // Gives a button the click sound every button has; the factory's buttons have it already.
+    static void WithClickSound(Engine::Button& button);
 
     // The icon of a button made by CreateIconButton.
     static Engine::Image* IconOf(const Engine::Button& button);

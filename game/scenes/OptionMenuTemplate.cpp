@@ -29,7 +29,9 @@ Engine::Button& CreateBlocker(Engine::SceneObject& root) {
     Engine::SceneObject& blocker = UiKit::AddStretched(root, "btnBlocker");
     // Invisible, yet it catches presses.
     blocker.AddComponent<Engine::Image>().SetColor(Engine::Color::Clear());
-    return blocker.AddComponent<Engine::Button>();
+    Engine::Button& button = blocker.AddComponent<Engine::Button>();
+    ButtonFactory::WithClickSound(button);  // closing the menu answers like any button
+    return button;
 }
 
 Engine::CanvasGroup& CreatePanel(Engine::SceneObject& root) {

@@ -61,6 +61,7 @@ void AddContinueButton(Engine::SceneObject& panel, MainGame::Result& result) {
     Engine::SceneObject& object = AddCentred(panel, "btnContinue", LowerButtonPosition, WideButtonSize);
     UiKit::AddImage(object, "UI/button_green");
     Engine::Button& button = object.AddComponent<Engine::Button>();
+    ButtonFactory::WithClickSound(button);
     AddOutlinedLabel(UiKit::AddStretched(object, "Label"), Texts::Get("result.continue"), ButtonFontSize);
     AddVideoMark(button);
     auto& breath = object.AddComponent<Util::RepeatScalingButtonAnimator>();

@@ -14,7 +14,6 @@
 #include "game/data/master/SkinMaster.h"
 #include "game/scenes/ButtonFactory.h"
 #include "game/scenes/UiKit.h"
-#include "game/shell/PlaySeButton.h"
 #include "game/skin/SkinManager.h"
 #include "game/text/Texts.h"
 #include "game/util/PressedButtonAnimator.h"
@@ -77,16 +76,13 @@ constexpr float PurchaseIconLeft = 34;
 // An unusable purchase button is greyed out under its cover.
 constexpr Color CoverColor{1, 1, 1, 0.85f};
 
-void WithClickSound(Engine::SceneObject& button) { button.AddComponent<Util::PlaySeButton>(); }
-
 Engine::Label& LabelOf(Engine::Button& button) {
     return *button.Object().Find("Label")->GetComponent<Engine::Label>();
 }
 
 void BuildHeader(Engine::SceneObject& safeArea) {
-    Util::SceneChangeButton& back = ButtonFactory::CreateSceneChangeIconButton(
+    ButtonFactory::CreateSceneChangeIconButton(
         safeArea, "btnBack", "UI/icon_back", SceneManager::SceneNames::Title, TopLeft, BackButtonPosition);
-    WithClickSound(back.Object());
     Engine::SceneObject& title = UiKit::AddRect(safeArea, "Title", TopLeft, TitlePosition, TitleSize);
     Engine::Label& label = UiKit::AddLabel(title, Texts::Get("skin.title"), TitleFontSize);
     label.SetAlignment(Engine::TextAnchor::MiddleLeft);
@@ -97,7 +93,6 @@ ListViewElement& BuildTab(Engine::SceneObject& safeArea, const char* name, const
     Engine::Button& button =
         ButtonFactory::CreateLabelButton(safeArea, name, "UI/tab", text, TopCentre, {x, TabCentreY});
     LabelOf(button).SetFontSize(TabFontSize);
-    WithClickSound(button.Object());
     auto& tab = button.Object().AddComponent<ListViewElement>();
     tab.disabledColor = TabDisabledColor;
     return tab;
@@ -126,7 +121,7 @@ ListViewElement& BuildCell(Engine::SceneObject& list, int index) {
     auto& button = cell.AddComponent<Engine::Button>();
     button.SetTargetGraphic(&picture);
     cell.AddComponent<Util::PressedButtonAnimator>();
-    WithClickSound(button.Object());
+    ButtonFactory::WithClickSound(button);
 
     auto& element = cell.AddComponent<ListViewElement>();
     element.disabledColor = CellDisabledColor;
@@ -181,7 +176,6 @@ PurchaseButton& BuildPurchaseButton(Engine::SceneObject& panel, const char* name
                                     const char* iconPath, const std::string& caption) {
     Engine::Button& button =
         ButtonFactory::CreateLabelButton(panel, name, basePath, caption, BottomCentre, PurchaseButtonPosition);
-    WithClickSound(button.Object());
     ButtonFactory::MakeRoomForMark(button, PurchaseIconLeft + PurchaseIconSize.x);
     AddMark(button.Object(), "Icon", iconPath, {0, 0.5f}, {PurchaseIconLeft, 0}, PurchaseIconSize);
     Engine::Image& cover = UiKit::AddImage(UiKit::AddStretched(button.Object(), "Cover"), "UI/button_gray");
@@ -227,7 +221,6 @@ Skin::DetailPopup& BuildPopup(Engine::Scene& scene) {
         panel, "videoPurchaseButton", "UI/button_blue", "UI/icon_video", Texts::Get("skin.detail.watch"));
     Engine::Button& close =
         ButtonFactory::CreateIconButton(panel, "btnClose", "UI/icon_close", TopRight, CloseButtonPosition);
-    WithClickSound(close.Object());
     popup.btnClose = &close;
     return popup;
 }

@@ -132,8 +132,10 @@ void BuildPresentButton(Engine::SceneObject& parent) {
     Engine::SceneObject& icon = UiKit::AddRect(object, "Icon", Centre, {0, 0}, PresentSize);
     Engine::Image& iconImage = UiKit::AddImage(icon, "UI/present");
     iconImage.SetRaycastTarget(false);
-    object.AddComponent<Engine::Button>().SetTargetGraphic(&iconImage);
+    Engine::Button& button = object.AddComponent<Engine::Button>();
+    button.SetTargetGraphic(&iconImage);
     object.AddComponent<Util::PressedButtonAnimator>();
+    ButtonFactory::WithClickSound(button);
 
     auto& present = object.AddComponent<Title::PresentButton>();
     present.timer = &BuildCountdown(object);

@@ -54,11 +54,38 @@ void AudioManager::PlayBgm(BgmName key, bool isLoop) {
     if (!IsSoundOn() || bgmSource->IsPlaying()) return;
     SettingBgm(*bgmSource, key, isLoop);
     bgmSource->Play();
+    playingBgm = key;
 }
 
-void AudioManager::StopBgm() { bgmSource->Stop(); }
+void AudioManager::StopBgm() {
+    bgmSource->Stop();
+    playingBgm.reset();
+}
+
+void AudioManager::ChangeBgm(BgmName key) {
+    LoadBgm(key);
+    sceneBgm = key;
+    if (!IsSoundOn() || playingBgm == key) return;
+    CrossFadeBgm(key, true);
+}
+
+void AudioManager::ApplySoundSwitch() {
+    if (IsSoundOn()) {
+        if (sceneBgm) PlayBgm(*sceneBgm, true);
+        return;
+    }
+    FinishCrossFade();
+    for (Engine::AudioSource* source : Object().GetComponents<Engine::AudioSource>()) source->Stop();
+    playingBgm.reset();
+}
+
+// Completed, a cross-fade leaves one music source, the one it faded in.
+void AudioManager::FinishCrossFade() { Engine::TweenManager::Current().KillTweensOf(this, true); }
 
 void AudioManager::CrossFadeBgm(BgmName nextKey, bool isLoop) {
+    // Two fades at once would each keep one of the old sources playing for good.
+    FinishCrossFade();
+    playingBgm = nextKey;
     Engine::AudioSource& nextSource = Object().AddComponent<Engine::AudioSource>();
     SettingBgm(nextSource, nextKey, isLoop);
     Engine::Ref<Engine::AudioSource> next(&nextSource);

@@ -20,6 +20,7 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
 
 private:
     void SetDisplayActive(bool isActive);

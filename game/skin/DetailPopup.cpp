@@ -6,6 +6,7 @@
 #include "engine/ui/UiTweens.h"
 #include "game/shell/RequireLinks.h"
 #include "game/skin/SkinCatalogue.h"
+#include "game/shell/AudioManager.h"
 
 namespace Skin {
 
@@ -17,6 +18,7 @@ void DetailPopup::Awake() {
     RequireLink(coinPurchaseButton, "Skin::DetailPopup", "coinPurchaseButton");
     RequireLink(videoPurchaseButton, "Skin::DetailPopup", "videoPurchaseButton");
     skinMaster = SkinCatalogue::Load();
+    if (AudioManager* audio = AudioManager::Instance()) audio->LoadSe(AudioManager::SeName::Skin_Unlock);
     Close();
     closeSubscription = btnClose->onClick.Subscribe([this] { Close(); });
 }
@@ -51,6 +53,7 @@ void DetailPopup::ShowPurchaseButton(PurchaseButtonBase& button) {
 
 void DetailPopup::OnClickPurchaseButton(bool isClose) {
     if (isClose) {
+        if (AudioManager* audio = AudioManager::Instance()) audio->PlaySe(AudioManager::SeName::Skin_Unlock);
         Close();
         return;
     }

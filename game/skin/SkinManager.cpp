@@ -11,6 +11,7 @@
 #include "game/shell/EnumExtensions.h"
 #include "game/shell/RequireLinks.h"
 #include "game/skin/SkinCatalogue.h"
+#include "game/shell/AudioManager.h"
 
 namespace Skin {
 
@@ -35,7 +36,11 @@ void SkinManager::Awake() {
     tabs = {typeTabRing, typeTabBackground, typeTabPrize};
 }
 
-void SkinManager::Start() { OnClickTab(static_cast<int>(SkinType::Ring), SkinType::Ring); }
+// The skin screen goes on with the title's music.
+void SkinManager::Start() {
+    if (AudioManager* audio = AudioManager::Instance()) audio->ChangeBgm(AudioManager::BgmName::Default);
+    OnClickTab(static_cast<int>(SkinType::Ring), SkinType::Ring);
+}
 
 void SkinManager::InitializeTab(const Engine::Ref<ListViewElement>& tab, SkinType type, bool isActive) {
     tab->Initialize(static_cast<int>(type), isActive,

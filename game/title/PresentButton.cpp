@@ -19,11 +19,11 @@ constexpr std::int64_t SecondsPerHour = 3600;
 
 // The audio manager is a boot object: a screen built on its own in a test has none.
 void LoadReceiptSound() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->LoadSe(AudioManager::SeName::Button_Default);
+    if (AudioManager* audio = AudioManager::Instance()) audio->LoadSe(AudioManager::SeName::Get_Present);
 }
 
 void PlayReceiptSound() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySe(AudioManager::SeName::Button_Default);
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySe(AudioManager::SeName::Get_Present);
 }
 
 }  // namespace

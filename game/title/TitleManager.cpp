@@ -9,6 +9,7 @@
 #include "game/shell/RequireLinks.h"
 #include "game/title/IsNewIcon.h"
 #include "game/title/PresentButton.h"
+#include "game/shell/AudioManager.h"
 
 namespace Title {
 
@@ -19,6 +20,7 @@ void TitleManager::Start() {
     if (BackgroundManager* background = BackgroundManager::Instance())
         background->ChangeSprite(PlayerDataManager::Instance().SelectBackgroundSkinId());
     if (CommonDisplay* display = CommonDisplay::Instance()) display->Show();
+    if (AudioManager* audio = AudioManager::Instance()) audio->ChangeBgm(AudioManager::BgmName::Default);
     loginBonusPopup->Open();
 }
 

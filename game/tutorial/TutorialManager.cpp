@@ -7,6 +7,7 @@
 #include "game/data/model/PlayerDataManager.h"
 #include "game/shell/BackgroundManager.h"
 #include "game/shell/RequireLinks.h"
+#include "game/shell/AudioManager.h"
 
 namespace Tutorial {
 namespace {
@@ -67,7 +68,11 @@ void TutorialManager::Awake() {
         finishSubscriptions.push_back(button->OnClickListener.Subscribe([this] { Finish(); }));
 }
 
-void TutorialManager::Start() { StartRoutine(StartTutorial()); }
+// The guided play sounds like the play.
+void TutorialManager::Start() {
+    if (AudioManager* audio = AudioManager::Instance()) audio->ChangeBgm(AudioManager::BgmName::Main_Game);
+    StartRoutine(StartTutorial());
+}
 
 Engine::Routine TutorialManager::StartTutorial() {
     PlayerDataManager& player = PlayerDataManager::Instance();

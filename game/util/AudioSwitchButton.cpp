@@ -1,6 +1,7 @@
 #include "game/util/AudioSwitchButton.h"
 
 #include "game/data/model/PlayerDataManager.h"
+#include "game/shell/AudioManager.h"
 
 namespace Util {
 
@@ -9,6 +10,7 @@ void AudioSwitchButton::Initialize() { ChangeActivity(PlayerDataManager::Instanc
 void AudioSwitchButton::UpdateData() {
     PlayerDataManager::Instance().SwitchAudioActivity();
     PlayerDataManager::Instance().Save();
+    if (AudioManager* audio = AudioManager::Instance()) audio->ApplySoundSwitch();
 }
 
 }  // namespace Util

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -170,13 +171,22 @@ bool LoadClip(const std::string& path, Clip& clip) {
 }
 
 // Peaks at most -1 dBFS, effects fade in and out so they start and stop
-// without a click, and the music's end runs into its start without a jump.
+// without a click, the music's end runs into its start without a jump, and
+// the music stays under the effects: its loudest track is quieter (by its
+// mean level) than the quietest effect by a clear margin.
 TEST(AssetFilesTest, EveryClipIsACleanWav) {
-    const ClipCase cases[] = {{"Audio/Se/button_default.wav", false},
-                              {"Audio/Se/ring_throw.wav", false},
-                              {"Audio/Se/update_highscore.wav", false},
-                              {"Audio/Bgm/default.wav", true}};
+    const ClipCase cases[] = {
+        {"Audio/Se/button_default.wav", false}, {"Audio/Se/ring_throw.wav", false},
+        {"Audio/Se/update_highscore.wav", false}, {"Audio/Se/catch.wav", false},
+        {"Audio/Se/get_point.wav", false},      {"Audio/Se/get_bonus.wav", false},
+        {"Audio/Se/miss.wav", false},           {"Audio/Se/lose_life.wav", false},
+        {"Audio/Se/level_up.wav", false},       {"Audio/Se/game_end.wav", false},
+        {"Audio/Se/coin_count.wav", false},     {"Audio/Se/skin_unlock.wav", false},
+        {"Audio/Se/login_bonus.wav", false},    {"Audio/Se/get_present.wav", false},
+        {"Audio/Bgm/default.wav", true},        {"Audio/Bgm/main_game.wav", true}};
     const int minusOneDb = 29204;
+    const double musicMarginDb = 8;
+    double loudestMusicDb = -200, quietestEffectDb = 0;
     for (const auto& c : cases) {
         Clip clip;
         ASSERT_TRUE(LoadClip(c.path, clip)) << c.path << ": " << SDL_GetError();
@@ -185,20 +195,26 @@ TEST(AssetFilesTest, EveryClipIsACleanWav) {
         EXPECT_TRUE(clip.spec.freq == 22050 || clip.spec.freq == 44100) << c.path;
         ASSERT_GT(clip.samples.size(), 100u) << c.path;
         int peak = 0, largestStep = 0;
+        double energy = 0;
         for (std::size_t i = 0; i < clip.samples.size(); ++i) {
             peak = std::max(peak, std::abs(int(clip.samples[i])));
+            energy += double(clip.samples[i]) * clip.samples[i];
             if (i > 0) largestStep = std::max(largestStep, std::abs(clip.samples[i] - clip.samples[i - 1]));
         }
         EXPECT_LE(peak, minusOneDb) << c.path;
+        const double rmsDb = 20 * std::log10(std::sqrt(energy / double(clip.samples.size())) / 32768.0);
         const int seam = std::abs(clip.samples.back() - clip.samples.front());
         if (c.looping) {
             EXPECT_LE(seam, largestStep) << c.path << " jumps where it loops";
             EXPECT_LE(clip.samples.size() * 2, 1500000u) << c.path;
+            loudestMusicDb = std::max(loudestMusicDb, rmsDb);
         } else {
             EXPECT_LE(std::abs(int(clip.samples.front())), 64) << c.path << " starts with a click";
             EXPECT_LE(std::abs(int(clip.samples.back())), 64) << c.path << " ends with a click";
+            quietestEffectDb = std::min(quietestEffectDb, rmsDb);
         }
     }
+    EXPECT_LT(loudestMusicDb, quietestEffectDb - musicMarginDb);
 }
 
 }  // namespace

@@ -108,38 +108,6 @@ TEST_F(BootTest, TheLanguageOptionDecidesTheTextsAndTheInterstitialCadence) {
         {"fr", "en", 3, "LOGIN BONUS"},
     };
     for (const LanguageRun& c : kRuns) {
-        fs::remove_all(data_);
-        fs::create_directories(data_);
-        const GameRun run = RunGame(data_, std::string("--frames 60 --scene Title --lang ") + c.lang);
-        ASSERT_EQ(run.exitCode, 0) << run.log;
-        EXPECT_EQ(run.state["language"], c.language) << c.lang;
-        EXPECT_EQ(run.state["AdManager"]["InterstitialNeedCount"], c.interstitialEvery) << c.lang;
-        const auto& labels = run.state["labels"];
-        EXPECT_NE(std::find(labels.begin(), labels.end(), c.loginBonusTitle), labels.end()) << c.lang << labels;
-        EXPECT_TRUE(run.state["errors"].empty()) << c.lang << run.state["errors"];
-    }
-    for (const char* hostile : {"'ja;rm -rf'", "''", "$(printf 'j%.0s' $(seq 40))", "'ja JP'"}) {
-        const GameRun run = RunGame(data_, std::string("--frames 1 --lang ") + hostile);
-        EXPECT_EQ(run.exitCode, 2) << hostile;
-        EXPECT_NE(run.log.find("--lang needs a language code"), std::string::npos) << run.log;
-    }
-}
-
-struct LanguageRun {
-    const char* lang;
-    const char* language;
-    int interstitialEvery;
-    const char* loginBonusTitle;
-};
-
-TEST_F(BootTest, TheLanguageOptionDecidesTheTextsAndTheInterstitialCadence) {
-    const LanguageRun kRuns[] = {
-        {"ja-JP", "ja", 5, "ログインボーナス"},
-        {"ja_JP.UTF-8", "ja", 5, "ログインボーナス"},
-        {"en-GB", "en", 3, "LOGIN BONUS"},
-        {"fr", "en", 3, "LOGIN BONUS"},
-    };
-    for (const LanguageRun& c : kRuns) {
         const TestFolders::Folder data("language");
         const AppTest::SessionResult run = AppTest::RunSession(
             {"--data-dir", data.Path().string(), "--frames", "60", "--scene", "Title", "--lang", c.lang});
@@ -150,7 +118,7 @@ TEST_F(BootTest, TheLanguageOptionDecidesTheTextsAndTheInterstitialCadence) {
         EXPECT_NE(std::find(labels.begin(), labels.end(), c.loginBonusTitle), labels.end()) << c.lang << labels;
         EXPECT_TRUE(run.state["errors"].empty()) << c.lang << run.state["errors"];
     }
-    for (const std::string hostile : {"ja;rm -rf", "", std::string(40, 'j'), "ja JP"}) {
+    for (const std::string& hostile : std::vector<std::string>{"ja;rm -rf", "", std::string(40, 'j'), "ja JP"}) {
         const AppTest::SessionResult run = RunGame({"--frames", "1", "--lang", hostile});
         EXPECT_EQ(run.exitCode, 2) << hostile;
         EXPECT_NE(run.LogText().find("--lang needs a language code"), std::string::npos) << run.LogText();

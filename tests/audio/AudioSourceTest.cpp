@@ -36,6 +36,19 @@ TEST_F(AudioSourceTest, PlayRestartsTheClipWithoutCuttingOneShots) {
     EXPECT_EQ(BusyChannels(), 2);
 }
 
+TEST_F(AudioSourceTest, TellsWhichClipSoundsAsItsClipOrAsAOneShot) {
+    auto& source = Source();
+    source.SetClip(Long());
+    EXPECT_FALSE(source.IsPlaying(*Long()));
+    source.PlayOneShot(Short());
+    EXPECT_TRUE(source.IsPlaying(*Short()));
+    EXPECT_FALSE(source.IsPlaying(*Long()));
+    source.Play();
+    EXPECT_TRUE(source.IsPlaying(*Long()));
+    EXPECT_TRUE(FallsSilent([&] { return source.IsPlaying(*Short()); }));
+    EXPECT_TRUE(source.IsPlaying(*Long()));
+}
+
 TEST_F(AudioSourceTest, VolumeAppliesAtOnceToEverythingPlaying) {
     auto& source = Source();
     source.SetClip(Long());

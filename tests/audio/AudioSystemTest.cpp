@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <vector>
 
 #include "AudioFixture.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/assets/Assets.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 
@@ -39,6 +46,31 @@ TEST_F(AudioSystemTest, HeadlessOpensTheDummyDriverQuietly) {
     EXPECT_TRUE(AudioSystem::IsDummy());
     EXPECT_TRUE(log.Lines().empty());
     EXPECT_TRUE(AudioSystem::Open(true));  // once per app: a second open keeps the first
+}
+
+// The disk driver keeps pace with real time, so the clip is heard at once.
+TEST_F(AudioSystemTest, HeadlessAskedForTheDiskDriverRecordsWhatItPlays) {
+    AudioSystem::Close();
+    const std::filesystem::path file = Root() / "recording.raw";
+    ScopedEnv disk("SDL_AUDIODRIVER", "disk");
+    ScopedEnv output("SDL_DISKAUDIOFILE", file.c_str());
+    ASSERT_TRUE(AudioSystem::Open(true));
+    EXPECT_EQ(AudioSystem::DriverName(), "disk");
+    auto& source = runtime.CreateObject("speaker").AddComponent<AudioSource>();
+    source.PlayOneShot(AudioClip::Load("Audio/Se/short"));
+    EXPECT_TRUE(FallsSilent([&] { return source.IsPlaying(); }));
+    Assets::ReleaseAll();
+    AudioSystem::Close();
+
+    std::ifstream in(file, std::ios::binary);
+    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::int16_t loudest = 0;
+    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+        std::int16_t sample = 0;
+        std::memcpy(&sample, &bytes[i], 2);
+        loudest = std::max<std::int16_t>(loudest, static_cast<std::int16_t>(std::abs(sample)));
+    }
+    EXPECT_GT(loudest, 4000);  // the test tone's level, less the conversion's rounding
 }
 
 TEST_F(AudioSystemTest, WithoutASoundDeviceFallsBackToTheDummyDriverWithOneWarningAndStillPlays) {

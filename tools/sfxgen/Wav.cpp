@@ -22,10 +22,10 @@ void Put16(std::ofstream& out, std::uint16_t v) {
 
 }  // namespace
 
-void WriteWav(const std::filesystem::path& file, std::vector<float> samples, int sampleRate) {
+void WriteWav(const std::filesystem::path& file, std::vector<float> samples, int sampleRate, float peakDb) {
     float peak = 0;
     for (const float s : samples) peak = std::max(peak, std::fabs(s));
-    const float target = std::pow(10.f, -1.5f / 20.f);
+    const float target = std::pow(10.f, peakDb / 20.f);
     const float gain = peak > 0 ? target / peak : 0;
 
     std::filesystem::create_directories(file.parent_path());

@@ -5,7 +5,8 @@
 namespace Sfx {
 
 // Writes mono 16-bit PCM. The samples are scaled so the loudest one sits at
-// -1.5 dBFS: the clips never clip and all play at one level.
-void WriteWav(const std::filesystem::path& file, std::vector<float> samples, int sampleRate);
+// `peakDb` dBFS: a clip never clips, and its level is chosen, not an accident
+// of how many notes it stacks.
+void WriteWav(const std::filesystem::path& file, std::vector<float> samples, int sampleRate, float peakDb);
 
 }  // namespace Sfx

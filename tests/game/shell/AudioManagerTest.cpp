@@ -23,6 +23,17 @@ protected:
     static std::size_t SourceCount(const AudioManager& manager) {
         return manager.Object().GetComponents<Engine::AudioSource>().size();
     }
+    static std::size_t PlayingCount(const AudioManager& manager) {
+        std::size_t playing = 0;
+        for (const Engine::AudioSource* source : manager.Object().GetComponents<Engine::AudioSource>())
+            playing += source->IsPlaying() ? 1 : 0;
+        return playing;
+    }
+    static std::string MusicPath(const AudioManager& audio) {
+        const auto& clip = audio.BgmSource()->Clip();
+        return clip ? clip->Path() : "";
+    }
+    static constexpr int CrossFadeFrames = 165;  // 2.5 s and a few frames
 };
 
 // Counted by the error of a clip that is missing: a second attempt would log again.
@@ -97,6 +108,65 @@ TEST_F(AudioManagerTest, ACrossFadeDoesNotAskTheSoundSwitch) {
     audio.CrossFadeBgm(BgmName::Default, true);
     RunFrames(165);
     EXPECT_TRUE(audio.BgmSource()->IsPlaying());
+    EXPECT_FLOAT_EQ(audio.BgmSource()->Volume(), 1.f);
+}
+
+TEST_F(AudioManagerTest, ASceneKeepsMusicThatPlaysAlreadyAndCrossFadesIntoOther) {
+    AudioManager& audio = BuildManager();
+    SwitchSound(true);
+    audio.ChangeBgm(BgmName::Default);  // the title
+    RunFrames(CrossFadeFrames);
+    ASSERT_TRUE(audio.BgmSource()->IsPlaying());
+    Engine::Ref<Engine::AudioSource> title(audio.BgmSource());
+
+    audio.ChangeBgm(BgmName::Default);  // the skin screen: the same track goes on
+    EXPECT_EQ(SourceCount(audio), 2u);
+    audio.ChangeBgm(BgmName::Main_Game);  // the play
+    RunFrames(CrossFadeFrames);
+    EXPECT_FALSE(title);
+    EXPECT_EQ(MusicPath(audio), "Audio/Bgm/main_game");
+    EXPECT_TRUE(audio.BgmSource()->IsPlaying());
+    EXPECT_EQ(PlayingCount(audio), 1u);
+}
+
+// Scene changes quicker than a cross-fade: each fade must not leave a source behind.
+TEST_F(AudioManagerTest, CrossFadesInQuickSuccessionEndWithOneMusicSourcePlaying) {
+    AudioManager& audio = BuildManager();
+    audio.LoadBgm(BgmName::Default);
+    audio.LoadBgm(BgmName::Main_Game);
+    SwitchSound(true);
+    audio.CrossFadeBgm(BgmName::Default, true);
+    RunFrames(CrossFadeFrames);
+    audio.CrossFadeBgm(BgmName::Main_Game, true);
+    RunFrames(60);
+    audio.CrossFadeBgm(BgmName::Default, true);
+    RunFrames(CrossFadeFrames);
+    EXPECT_EQ(SourceCount(audio), 2u);
+    EXPECT_EQ(PlayingCount(audio), 1u);
+    EXPECT_EQ(MusicPath(audio), "Audio/Bgm/default");
+    EXPECT_FLOAT_EQ(audio.BgmSource()->Volume(), 1.f);
+}
+
+TEST_F(AudioManagerTest, TheSwitchTurnedOffSilencesEverythingAtOnceAndTurnedOnStartsTheScenesMusic) {
+    AudioManager& audio = BuildManager();
+    audio.LoadSe(SeName::Level_Up);
+    SwitchSound(true);
+    audio.ChangeBgm(BgmName::Default);
+    RunFrames(30);  // in the middle of its fade-in
+    audio.PlaySe(SeName::Level_Up);
+    ASSERT_EQ(PlayingCount(audio), 2u);
+
+    SwitchSound(false);
+    audio.ApplySoundSwitch();
+    EXPECT_EQ(PlayingCount(audio), 0u);
+    audio.ChangeBgm(BgmName::Main_Game);  // a scene changed meanwhile
+    RunFrames(CrossFadeFrames);
+    EXPECT_EQ(PlayingCount(audio), 0u);
+
+    SwitchSound(true);
+    audio.ApplySoundSwitch();
+    EXPECT_EQ(PlayingCount(audio), 1u);
+    EXPECT_EQ(MusicPath(audio), "Audio/Bgm/main_game");
     EXPECT_FLOAT_EQ(audio.BgmSource()->Volume(), 1.f);
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "TitleSceneFixture.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
@@ -46,7 +47,11 @@ protected:
         StartAt(now);
     }
     Engine::Transform& Icon() { return Present()->imgIcon->GetTransform(); }
-    bool IsSoundPlaying() { return AudioManager::Instance()->SeSource()->IsPlaying(); }
+    // The present's own sound, not the click every button makes.
+    bool IsPresentSoundPlaying() {
+        const auto clip = Engine::AudioClip::Load("Audio/Se/get_present");
+        return clip && AudioManager::Instance()->SeSource()->IsPlaying(*clip);
+    }
 };
 
 TEST_F(PresentButtonTest, APlayerWhoNeverTookOneFindsThePresentWaiting) {
@@ -93,7 +98,7 @@ TEST_F(PresentButtonTest, TakingItPaysSavesSoundsStillsTheIconAndStartsTheSixHou
     EXPECT_EQ(stored.coin, 150);
     EXPECT_EQ(stored.lastPresentReceivedTime, PresentTime(Engine::Clock::Now()));
     EXPECT_EQ(log.Count(LogLevel::Warning, "PlayerDataSaved:"), 1);
-    EXPECT_TRUE(IsSoundPlaying());
+    EXPECT_TRUE(IsPresentSoundPlaying());
 
     EXPECT_FALSE(Present()->IsReceivable());
     EXPECT_FALSE(Present()->IconAnimation().IsActive());
@@ -127,7 +132,7 @@ TEST_F(PresentButtonTest, AClickDuringTheCountdownDoesNothing) {
     Tap("btnPresent");
     EXPECT_EQ(Player().Coin(), 100);
     EXPECT_EQ(log.Count(LogLevel::Warning, "PlayerDataSaved:"), 0);
-    EXPECT_FALSE(IsSoundPlaying());
+    EXPECT_FALSE(IsPresentSoundPlaying());
     EXPECT_FALSE(Present()->IsReceivable());
     EXPECT_EQ(Present()->CountdownText(), "05:00:00");
 }
