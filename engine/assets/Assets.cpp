@@ -16,6 +16,7 @@
 #include <optional>
 #include <sstream>
 
+#include "engine/assets/AssetArrivals.h"
 #include "engine/assets/Sprite.h"
 #include "engine/core/Log.h"
 
@@ -97,22 +98,59 @@ SDL_Surface* ReadRgba(const std::string& path, const std::filesystem::path& file
     return rgba;
 }
 
-// The size a PNG file declares in its header, without decoding it.
-std::optional<std::pair<int, int>> PngSize(const std::filesystem::path& file) {
+constexpr std::uint32_t kLargestSide = 16384;
+
+std::optional<std::pair<int, int>> CheckedSize(std::uint32_t width, std::uint32_t height) {
+    if (width < 1 || height < 1 || width > kLargestSide || height > kLargestSide) return std::nullopt;
+    return std::pair{static_cast<int>(width), static_cast<int>(height)};
+}
+
+// The size a PNG declares in its header.
+std::optional<std::pair<int, int>> PngSize(const unsigned char* header) {
     static constexpr unsigned char kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    static constexpr int kLargest = 16384;
-    unsigned char header[24];
-    std::ifstream in(file, std::ios::binary);
-    if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return std::nullopt;
     if (!std::equal(std::begin(kSignature), std::end(kSignature), header) || std::memcmp(header + 12, "IHDR", 4) != 0)
         return std::nullopt;
     auto word = [&](int at) {
         return (std::uint32_t{header[at]} << 24) | (std::uint32_t{header[at + 1]} << 16) |
                (std::uint32_t{header[at + 2]} << 8) | header[at + 3];
     };
-    const std::uint32_t width = word(16), height = word(20);
-    if (width < 1 || height < 1 || width > kLargest || height > kLargest) return std::nullopt;
-    return std::pair{static_cast<int>(width), static_cast<int>(height)};
+    return CheckedSize(word(16), word(20));
+}
+
+// The size a WebP declares: a lossless one (VP8L) or one with the extended header (VP8X).
+std::optional<std::pair<int, int>> WebpSize(const unsigned char* header) {
+    if (std::memcmp(header, "RIFF", 4) != 0 || std::memcmp(header + 8, "WEBP", 4) != 0) return std::nullopt;
+    auto bytes = [&](int at, int count) {
+        std::uint32_t value = 0;
+        for (int i = count - 1; i >= 0; --i) value = (value << 8) | header[at + i];
+        return value;
+    };
+    if (std::memcmp(header + 12, "VP8L", 4) == 0 && header[20] == 0x2f) {
+        const std::uint32_t bits = bytes(21, 4);
+        return CheckedSize((bits & 0x3fff) + 1, ((bits >> 14) & 0x3fff) + 1);
+    }
+    if (std::memcmp(header + 12, "VP8X", 4) == 0) return CheckedSize(bytes(24, 3) + 1, bytes(27, 3) + 1);
+    return std::nullopt;
+}
+
+// The size a picture file declares in its header, without decoding it.
+std::optional<std::pair<int, int>> DeclaredSize(const std::filesystem::path& file) {
+    unsigned char header[30];
+    std::ifstream in(file, std::ios::binary);
+    if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return std::nullopt;
+    if (auto size = PngSize(header)) return size;
+    return WebpSize(header);
+}
+
+const std::vector<std::string> kPictureExtensions = {".png", ".webp"};
+
+// The picture file of `path` that is on its way to the asset folder, if one is.
+std::optional<std::string> ArrivingPicture(const std::string& path) {
+    AssetArrivals* arrivals = AssetArrivals::Current();
+    if (!arrivals || !IsSafeRelativePath(path)) return std::nullopt;
+    for (const auto& extension : kPictureExtensions)
+        if (arrivals->IsOnItsWay(path + extension)) return path + extension;
+    return std::nullopt;
 }
 
 // A number of a sprite's metadata within [lowest, highest]; none (logged) otherwise.
@@ -141,23 +179,39 @@ void ApplySpriteMeta(const std::string& path, const nlohmann::json& meta, Sprite
 }
 }  // namespace
 
-// A PNG is decoded when it is first drawn; anything else (or a PNG whose
-// header is unreadable) is decoded now, so a broken file is reported now.
+// A picture is decoded when it is first drawn; one whose header is
+// unreadable is decoded now, so a broken file is reported now. A picture on
+// its way (a page streaming its assets) takes its size from the catalogue and
+// draws once it is here.
 std::shared_ptr<Texture> Assets::LoadTexture(const std::string& path) {
     return Cached<Texture>(path, [&]() -> std::shared_ptr<Texture> {
-        const auto file = Resolve(path, {".png"});
-        if (file.empty()) {
-            Log::Error("Asset \"" + path + "\" not found: no " + path + ".png under " + gRoot.string());
-            return nullptr;
-        }
+        const auto file = Resolve(path, kPictureExtensions);
+        if (file.empty()) return LoadArrivingTexture(path);
         auto read = [path, file] { return ReadRgba(path, file); };
-        if (const auto size = PngSize(file)) return std::make_shared<Texture>(size->first, size->second, path, read);
+        if (const auto size = DeclaredSize(file)) return std::make_shared<Texture>(size->first, size->second, path, read);
         SDL_Surface* rgba = read();
         if (!rgba) return nullptr;
         auto texture = std::make_shared<Texture>(rgba->w, rgba->h, path, read);
         SDL_FreeSurface(rgba);
         return texture;
     });
+}
+
+std::shared_ptr<Texture> Assets::LoadArrivingTexture(const std::string& path) {
+    const auto arriving = ArrivingPicture(path);
+    const auto size = arriving ? AssetArrivals::Current()->Expect(*arriving) : std::nullopt;
+    if (!size) {
+        Log::Error("Asset \"" + path + "\" not found: no " + path + ".png under " + gRoot.string());
+        return nullptr;
+    }
+    const std::string relative = *arriving;
+    const auto file = gRoot / relative;
+    auto isArriving = [relative] {
+        AssetArrivals* arrivals = AssetArrivals::Current();
+        return arrivals && arrivals->IsOnItsWay(relative);
+    };
+    return std::make_shared<Texture>(size->first, size->second, path, [path, file] { return ReadRgba(path, file); },
+                                     isArriving);
 }
 
 std::shared_ptr<Sprite> Assets::LoadSprite(const std::string& path) {

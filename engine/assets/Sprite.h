@@ -18,8 +18,10 @@ namespace Engine {
 class Texture {
 public:
     using Reader = std::function<SDL_Surface*()>;  // fresh RGBA pixels, or null
+    using Arriving = std::function<bool()>;        // whether the file is still on its way
     explicit Texture(SDL_Surface* surface, std::string path = {});  // takes ownership, keeps them
-    Texture(int width, int height, std::string path, Reader read);  // read on demand
+    // Read on demand; while `arriving` says so, not read at all (and not drawn).
+    Texture(int width, int height, std::string path, Reader read, Arriving arriving = {});
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -32,6 +34,8 @@ public:
     // logged once, and the texture draws nothing from then on).
     SDL_Surface* Pixels();
     bool HoldsPixels() const { return surface_ != nullptr; }
+    // Whether its file has not arrived yet: drawn as nothing, or a placeholder.
+    bool IsArriving() const { return !surface_ && !gpu_ && arriving_ && arriving_(); }
 
     // The renderer's copy of the pixels, made once per renderer and detail:
     // a detail of 1/2 or 1/4 keeps a copy halved once or twice, for an output
@@ -47,6 +51,7 @@ private:
 
     SDL_Surface* surface_ = nullptr;
     Reader read_;
+    Arriving arriving_;
     SDL_Texture* gpu_ = nullptr;
     SDL_Renderer* owner_ = nullptr;
     float detail_ = 1.f;
