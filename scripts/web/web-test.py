@@ -27,11 +27,13 @@ from browser import Browser, BrowserError, PageServer  # noqa: E402
 REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 # The reference screen and a fixed seed and clock: the run repeats the desktop's headless one.
 RUN_QUERY = "timer=1&seed=1&size=1080x1920&clock=2026-01-05%2010:00:00"
+# As a player has it: frames on the browser's animation callback.
+PLAY_QUERY = "seed=1&size=1080x1920&clock=2026-01-05%2010:00:00"
 FIRST_THROW = "checks/first-throw.txt"
 SHARE_AND_REVIEW = "checks/share-and-review.txt"
 SCREENSHOT = "/save/images/screenshot.png"  # where the share button leaves it, in the save folder
 RUN_SECONDS = 120
-READY_FRAME = 150  # the tutorial is up and its ring waits
+READY_FRAMES = 150  # after the tutorial's start: it is up and its ring waits
 DESKTOP_BUILDS = ("build/ringtoss", "build-release/ringtoss")
 
 # The worker of this build is in charge of the page.
@@ -159,7 +161,7 @@ def finger_throws_the_ring(browser, base, checks):
     """The first throw again, by a finger on the canvas: the browser's touch
     events through SDL and the desktop's pointer path, letterboxed."""
     browser.call("Emulation.setTouchEmulationEnabled", session=True, enabled=True, maxTouchPoints=5)
-    browser.navigate(base + "index.html?" + RUN_QUERY)
+    browser.navigate(base + "index.html?" + PLAY_QUERY)
     if not checks.expect(browser.wait_for("window.ringtoss && ringtoss.page.firstFrameMs", 60), "the page draws"):
         return
     checks.expect(swipe_first_throw(browser), "a finger's swipe throws the first ring onto its prize",
@@ -168,7 +170,10 @@ def finger_throws_the_ring(browser, base, checks):
 
 def swipe_first_throw(browser):
     """The scripted first throw's swipe by a finger, once the tutorial waits; whether it landed."""
-    browser.wait_for("ringtoss.state().frame > %d" % READY_FRAME, 30)
+    # Frames run while the first scene waits for its files: count from the tutorial's start.
+    browser.wait_for("ringtoss.state().scene === 'Tutorial'", 60)
+    started = browser.evaluate("ringtoss.state().frame")
+    browser.wait_for("ringtoss.state().frame > %d" % (started + READY_FRAMES), 30)
     width, height = browser.evaluate("[innerWidth, innerHeight]")
     scale = min(width / 1080, height / 1920)
     def on_page(x, y):
@@ -217,9 +222,15 @@ def offline_start_with_a_save(page_dir, checks):
     with Browser() as browser:
         root = serve_root(page_dir)
         with PageServer(root) as server:
-            url = server.url + "index.html?" + RUN_QUERY
+            url = server.url + "index.html?" + PLAY_QUERY
             if not first_visit(browser, url, checks, "offline"):
                 return
+            # The save of that visit goes (on a page of the site without the game), so
+            # that the save made offline is the first there is.
+            browser.navigate(server.url + "manifest.webmanifest")
+            browser.wait_for("location.pathname.endsWith('.webmanifest')", 10)
+            browser.evaluate("new Promise((done) => { const d = indexedDB.deleteDatabase('/save'); "
+                             "d.onsuccess = d.onerror = d.onblocked = () => done(true); })")
         shutil.rmtree(root)
         browser.set_network(offline=True)
         browser.navigate(url)
@@ -229,9 +240,14 @@ def offline_start_with_a_save(page_dir, checks):
         checks.expect(swipe_first_throw(browser), "offline: a finger's throw lands")
         synced = browser.wait_for("ringtoss.isSaveSynced() && ringtoss.page.syncsDone > 0", 10)
         state = browser.evaluate("ringtoss.state()")
-        checks.expect(synced and state["player"] is not None and browser.evaluate(STORED_BYTES) > 0,
-                      "offline: the play is saved to IndexedDB", state["player"])
+        stored = browser.evaluate(STORED_BYTES)
+        checks.expect(synced and state["player"] is not None and stored > 0,
+                      "offline: the play is saved to IndexedDB", (synced, stored))
         checks.expect(state["errors"] == [], "offline: no errors logged", state["errors"])
+        browser.navigate(url)
+        again = browser.wait_for("window.ringtoss && ringtoss.page.firstFrameMs && ringtoss.state()", 60)
+        checks.expect(again and browser.evaluate("ringtoss.page.storeBytesAtLoad") == stored and
+                      again["player"] == state["player"], "offline: the next start finds that save")
 
 
 def update_on_next_start(page_dir, checks):
