@@ -6,6 +6,7 @@ descriptors 3 and 4.
 import base64
 import json
 import os
+import select
 import shutil
 import subprocess
 import tempfile
@@ -111,7 +112,9 @@ class Browser:
 
     def _read_message(self, deadline):
         while b"\0" not in self.buffer:
-            if time.monotonic() > deadline:
+            # A read waits only until the deadline: a call Chromium never answers is an error, not a hang.
+            remaining = deadline - time.monotonic()
+            if remaining <= 0 or not select.select([self.from_chrome], [], [], remaining)[0]:
                 raise BrowserError("Chromium did not answer in time")
             chunk = os.read(self.from_chrome, 1 << 16)
             if not chunk:
@@ -150,9 +153,9 @@ class Browser:
     def reload(self):
         self.call("Page.reload", session=True, ignoreCache=True)
 
-    def evaluate(self, expression):
-        result = self.call("Runtime.evaluate", session=True, expression=expression, returnByValue=True,
-                           awaitPromise=True)
+    def evaluate(self, expression, timeout=60):
+        result = self.call("Runtime.evaluate", session=True, timeout=timeout, expression=expression,
+                           returnByValue=True, awaitPromise=True)
         if "exceptionDetails" in result:
             raise BrowserError("%s: %s" % (expression, result["exceptionDetails"].get("text")))
         return result["result"].get("value")
@@ -162,9 +165,9 @@ class Browser:
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
             try:
-                value = self.evaluate(expression)
+                value = self.evaluate(expression, timeout=10)
             except BrowserError:
-                value = None  # the page is between documents
+                value = None  # the page is between documents, or its promise never settled
             if value:
                 return value
             time.sleep(poll)
