@@ -35,9 +35,19 @@ class PageHandler(http.server.SimpleHTTPRequestHandler):
         return super().send_head()
 
     def send_encoded(self, path, encoded, encoding):
+        # A tag of the copy sent, so a check of a cached copy (the worker's
+        # install after a first visit) costs no second download.
+        stat = os.stat(encoded)
+        tag = '"%s-%x-%x"' % (encoding, stat.st_mtime_ns, stat.st_size)
+        if self.headers.get("If-None-Match") == tag:
+            self.send_response(304)
+            self.send_header("ETag", tag)
+            self.end_headers()
+            return None
         with open(encoded, "rb") as f:
             body = f.read()
         self.send_response(200)
+        self.send_header("ETag", tag)
         self.send_header("Content-Type", self.guess_type(path))
         self.send_header("Content-Encoding", encoding)
         self.send_header("Content-Length", str(len(body)))

@@ -266,8 +266,10 @@ def update_on_next_start(page_dir, checks):
                 f.write("\nwindow.ringtossBuildMark = 'rebuilt';\n")
             subprocess.run([sys.executable, os.path.join(REPO, "scripts", "web", "make-page.py"), "--worker-only",
                             page], check=True, stdout=subprocess.DEVNULL)
+            # A start of the page looks for a new build (its registration of the worker does).
             browser.navigate(url)
-            waiting = browser.wait_for(UPDATE_WAITING, 60)
+            browser.wait_for("window.ringtoss && ringtoss.page.serviceWorker === 'registered'", 60)
+            waiting = browser.wait_for(UPDATE_WAITING, 120)
             checks.expect(waiting, "update: the browser installs the rebuilt page beside the running one")
             browser.wait_for("window.ringtoss && ringtoss.page.firstFrameMs", 60)
             checks.expect(browser.evaluate("window.ringtossBuildMark") is None,
@@ -281,6 +283,27 @@ def update_on_next_start(page_dir, checks):
             checks.expect(after and after != before, "update: the old build's cache is deleted", (before, after))
     finally:
         shutil.rmtree(root)
+
+
+def scene_waits_for_its_files(browser, base, checks):
+    """A skin's pack that cannot be downloaded: the first scene waits, the
+    page says so over a progress bar, and the game starts once the network is back."""
+    browser.call("Network.enable", session=True)
+    browser.call("Network.setBlockedURLs", session=True, urls=["*skin-1001.*"])
+    browser.navigate(base + "index.html?" + RUN_QUERY)
+    said = browser.wait_for("document.getElementById('progress').style.display === 'block' && "
+                            "document.getElementById('status').textContent === 'Waiting for the network…'", 60)
+    checks.expect(said, "a pack that fails: the page shows its progress and says it waits for the network",
+                  browser.evaluate("document.getElementById('status').textContent"))
+    state = browser.evaluate("ringtoss.state()")
+    checks.expect(browser.evaluate("ringtoss.page.firstFrameMs") is None and state and state["scene"] == "Empty",
+                  "a pack that fails: the first scene is not built without its pictures", state and state["scene"])
+    browser.call("Network.setBlockedURLs", session=True, urls=[])
+    started = browser.wait_for("ringtoss.page.firstFrameMs && ringtoss.state().scene === 'Tutorial'", 60)
+    state = browser.evaluate("ringtoss.state()")
+    checks.expect(started and state["errors"] == [] and
+                  browser.evaluate("document.getElementById('progress').style.display") == "none",
+                  "a pack that fails: once it comes, the tutorial starts and the bar goes", state["errors"])
 
 
 def desktop_player_record(folder):
@@ -370,7 +393,7 @@ def main():
     root = serve_root(page_dir)
     with PageServer(root) as server:
         checks_in_order = (first_throw_and_reload, finger_throws_the_ring, sound_and_hidden_tab, share_and_review,
-                           bad_queries_are_refused, install_criteria, same_game_on_a_phone)
+                           bad_queries_are_refused, install_criteria, scene_waits_for_its_files, same_game_on_a_phone)
         for check in checks_in_order:
             try:
                 with Browser() as browser:
