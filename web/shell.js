@@ -11,7 +11,7 @@
   const INPUT_FILE = '/run/input.txt';
   const MAX_SCREEN_HEIGHT = 1920;
   // Page query keys passed through as the game's options of the same name.
-  const PASSED_OPTIONS = ['seed', 'clock', 'lang', 'scene', 'frames', 'device', 'ads', 'ad-reward', 'ad-seconds'];
+  const PASSED_OPTIONS = ['seed', 'clock', 'lang', 'scene', 'frames', 'device', 'ads', 'ad-reward', 'ad-seconds', 'autoplay'];
 
   const query = new URLSearchParams(location.search);
   const canvas = document.getElementById('canvas');

@@ -9,6 +9,9 @@ compressing web server would serve it (scripts/web/page_server.py):
   came over the network before the first drawn frame, and the time to that
   frame, cold (a fresh profile) and from the service worker's cache (the
   next start of the same profile);
+- on the emulated phone, the frame times (animation frame to animation
+  frame) over 30 s of a main game played by the built-in player (--autoplay)
+  from a fixed seed, with the level it reached;
 - without emulation, from 127.0.0.1: the time to the first frame, cold.
 
     page_bench.py [PAGE_DIR] [LOADS]     defaults: build/web, 3
@@ -16,6 +19,7 @@ compressing web server would serve it (scripts/web/page_server.py):
 import os
 import statistics
 import sys
+import time
 
 REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 sys.dont_write_bytecode = True  # no __pycache__ beside the sources
@@ -73,6 +77,36 @@ def phone_loads(url):
     return cold_bytes, cold_ms / 1000, cached_bytes, cached_ms / 1000
 
 
+# Every animation frame's time from the one before, from now on.
+COLLECT_FRAMES = """(() => {
+  window.frameTimes = [];
+  let last = null;
+  const step = (now) => { if (last !== null) frameTimes.push(now - last); last = now; requestAnimationFrame(step); };
+  requestAnimationFrame(step);
+  return true;
+})()"""
+PLAY_SECONDS = 30
+
+
+def play_frame_times(url):
+    """Frame times over a play by the built-in player on the emulated phone; and the level it reached."""
+    with Browser() as browser:
+        browser.emulate_phone()
+        browser.navigate(url + "?seed=1&scene=MainGame&autoplay=1")
+        if not browser.wait_for("window.ringtoss && ringtoss.page.firstFrameMs && "
+                                "ringtoss.state().scene === 'MainGame'", 180):
+            raise RuntimeError("the main game did not start")
+        browser.evaluate(COLLECT_FRAMES)
+        time.sleep(PLAY_SECONDS)
+        times = browser.evaluate("frameTimes")
+        level = browser.evaluate("ringtoss.state().MainGameManager.Difficulty")
+    return sorted(times), level
+
+
+def percentile(values, share):
+    return values[min(len(values) - 1, int(share * len(values)))]
+
+
 def plain_cold_seconds(url):
     with Browser() as browser:
         browser.navigate(url)
@@ -94,6 +128,7 @@ def main():
         url = server.url + "index.html"
         runs = [phone_loads(url) for _ in range(loads)]
         plain = [plain_cold_seconds(url) for _ in range(loads)]
+        frames, level = play_frame_times(url)
     cold_bytes = statistics.median(r[0] for r in runs)
     print("phone, bytes before the first drawn frame: %.2f MB cold, %.2f MB from the cache  (goal: at most %.1f MB)"
           % (cold_bytes / MB, statistics.median(r[2] for r in runs) / MB, FIRST_FRAME_BYTES_GOAL_MB))
@@ -101,6 +136,9 @@ def main():
         times = [r[index] for r in runs]
         print("phone, first drawn frame %s, %d loads: median %.2f s, slowest %.2f s  (goal: within %.1f s)"
               % (label, loads, statistics.median(times), max(times), goal))
+    print("phone, %d s of a play by the built-in player (level %s reached): %d frames, frame time median %.1f ms, "
+          "95th percentile %.1f ms  (goal at level 12: within 16.7 ms)"
+          % (PLAY_SECONDS, level, len(frames), statistics.median(frames), percentile(frames, 0.95)))
     print("no emulation, 127.0.0.1, first drawn frame cold, %d loads: median %.2f s, slowest %.2f s"
           % (loads, statistics.median(plain), max(plain)))
 

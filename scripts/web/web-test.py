@@ -27,8 +27,6 @@ from browser import Browser, BrowserError, PageServer  # noqa: E402
 REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 # The reference screen and a fixed seed and clock: the run repeats the desktop's headless one.
 RUN_QUERY = "timer=1&seed=1&size=1080x1920&clock=2026-01-05%2010:00:00"
-# As a player has it: frames on the browser's animation callback.
-PLAY_QUERY = "seed=1&size=1080x1920&clock=2026-01-05%2010:00:00"
 FIRST_THROW = "checks/first-throw.txt"
 SHARE_AND_REVIEW = "checks/share-and-review.txt"
 SCREENSHOT = "/save/images/screenshot.png"  # where the share button leaves it, in the save folder
@@ -161,7 +159,7 @@ def finger_throws_the_ring(browser, base, checks):
     """The first throw again, by a finger on the canvas: the browser's touch
     events through SDL and the desktop's pointer path, letterboxed."""
     browser.call("Emulation.setTouchEmulationEnabled", session=True, enabled=True, maxTouchPoints=5)
-    browser.navigate(base + "index.html?" + PLAY_QUERY)
+    browser.navigate(base + "index.html?" + RUN_QUERY)
     if not checks.expect(browser.wait_for("window.ringtoss && ringtoss.page.firstFrameMs", 60), "the page draws"):
         return
     checks.expect(swipe_first_throw(browser), "a finger's swipe throws the first ring onto its prize",
@@ -222,7 +220,7 @@ def offline_start_with_a_save(page_dir, checks):
     with Browser() as browser:
         root = serve_root(page_dir)
         with PageServer(root) as server:
-            url = server.url + "index.html?" + PLAY_QUERY
+            url = server.url + "index.html?" + RUN_QUERY
             if not first_visit(browser, url, checks, "offline"):
                 return
             # The save of that visit goes (on a page of the site without the game), so
