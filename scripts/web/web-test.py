@@ -166,8 +166,10 @@ def finger_throws_the_ring(browser, base, checks):
                   browser.evaluate("ringtoss.state().TutorialManager"))
 
 
-def swipe_first_throw(browser):
-    """The scripted first throw's swipe by a finger, once the tutorial waits; whether it landed."""
+def swipe_first_throw(browser, tries=3):
+    """The scripted first throw's swipe by a finger, once the tutorial waits; whether it landed.
+    A flick's speed in game frames hangs on how fast the protocol's events reach the page
+    between frames, so a throw that falls short is thrown again, as a player would."""
     # Frames run while the first scene waits for its files: count from the tutorial's start.
     browser.wait_for("ringtoss.state().scene === 'Tutorial'", 60)
     started = browser.evaluate("ringtoss.state().frame")
@@ -176,12 +178,15 @@ def swipe_first_throw(browser):
     scale = min(width / 1080, height / 1920)
     def on_page(x, y):
         return {"x": (width - 1080 * scale) / 2 + x * scale, "y": (height - 1920 * scale) / 2 + y * scale}
-    # In the few steps the page takes in a quick flick.
-    browser.call("Input.dispatchTouchEvent", session=True, type="touchStart", touchPoints=[on_page(540, 1600)])
-    for y in (1400, 1200, 1000):
-        browser.call("Input.dispatchTouchEvent", session=True, type="touchMove", touchPoints=[on_page(540, y)])
-    browser.call("Input.dispatchTouchEvent", session=True, type="touchEnd", touchPoints=[])
-    return browser.wait_for("ringtoss.state().TutorialManager.SuccessCount === 1", 10)
+    for _ in range(tries):
+        # In the few steps the page takes in a quick flick.
+        browser.call("Input.dispatchTouchEvent", session=True, type="touchStart", touchPoints=[on_page(540, 1600)])
+        for y in (1400, 1200, 1000):
+            browser.call("Input.dispatchTouchEvent", session=True, type="touchMove", touchPoints=[on_page(540, y)])
+        browser.call("Input.dispatchTouchEvent", session=True, type="touchEnd", touchPoints=[])
+        if browser.wait_for("ringtoss.state().TutorialManager.SuccessCount === 1", 8):
+            return True
+    return False
 
 
 def first_visit(browser, url, checks, label):
