@@ -75,7 +75,7 @@ web:
 
 serve-web: web
 	@echo "Ring Toss on http://$(WEB_HOST):$(WEB_PORT)/ (Ctrl-C stops it)"
-	@python3 -m http.server --bind $(WEB_HOST) --directory $(WEB_OUT) $(WEB_PORT)
+	@python3 scripts/web/page_server.py $(WEB_OUT) $(WEB_HOST) $(WEB_PORT)
 
 web-test: web
 	@python3 scripts/web/web-test.py $(WEB_OUT)

@@ -1,7 +1,8 @@
 // The page's side of the browser build: it turns the page's query into the
-// game's options, keeps the save folder on IndexedDB, unlocks sound on the
-// first touch, stops it while the tab is hidden, and offers the browser's
-// share sheet. The game calls in through Module.ringtossPage (app/web/WebPage.cpp);
+// game's options, puts the game's files in place as they stream in
+// (web/stream.js), keeps the save folder on IndexedDB, unlocks sound on the
+// first touch, stops it while the tab is hidden, offers the browser's share
+// sheet, and registers the service worker that lets it start offline. The game calls in through Module.ringtossPage (app/web/WebPage.cpp);
 // automated checks read window.ringtoss.
 'use strict';
 (function () {
@@ -10,15 +11,18 @@
   const INPUT_FILE = '/run/input.txt';
   const MAX_SCREEN_HEIGHT = 1920;
   // Page query keys passed through as the game's options of the same name.
-  const PASSED_OPTIONS = ['seed', 'clock', 'lang', 'scene', 'frames', 'device', 'ads', 'ad-reward', 'ad-seconds'];
+  const PASSED_OPTIONS = ['seed', 'clock', 'lang', 'scene', 'frames', 'device', 'ads', 'ad-reward', 'ad-seconds', 'autoplay'];
 
   const query = new URLSearchParams(location.search);
   const canvas = document.getElementById('canvas');
   const status = document.getElementById('status');
+  const progress = document.getElementById('progress');
+  const files = window.ringtossStream;
 
   const page = {
     isTimerMode: query.has('timer') && query.get('timer') !== '0',
     firstFrameMs: null,
+    bytesBeforeFirstFrame: null,
     exitCode: null,
     storeBytesAtLoad: 0,
     isAudioUnlocked: false,
@@ -26,6 +30,8 @@
     syncError: null,
     isSyncing: false,
     isSyncWanted: false,
+    serviceWorker: 'none',
+    sceneWaits: 0,
   };
 
   function setStatus(text) {
@@ -82,6 +88,36 @@
       Module.removeRunDependency('ringtoss-save');
     });
     if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(() => {});
+  }
+
+  // The game's files: the boot pack before the game starts, the rest streaming.
+  function putFilesInPlace() {
+    Module.addRunDependency('ringtoss-files');
+    files.bootInto(FS).then(() => Module.removeRunDependency('ringtoss-files'));
+  }
+
+  // A scene waits for its skins' packs (app/web/WebAssetArrivals.cpp); the
+  // page shows how much of them is here, and says so when the network fails.
+  page.shareOfPacksHere = function (names) {
+    const share = files.shareHere(names);
+    const isWaiting = share < 1;
+    if (isWaiting && progress.style.display !== 'block') page.sceneWaits++;
+    progress.style.display = isWaiting ? 'block' : 'none';
+    progress.firstElementChild.style.width = Math.round(share * 100) + '%';
+    if (isWaiting) setStatus(files.stream.lastError ? 'Waiting for the network…' : 'Loading…');
+    else if (page.firstFrameMs !== null) setStatus('');
+    return share;
+  };
+  page.isOnItsWay = files.isOnItsWay;
+  page.expect = files.expect;
+
+  // Offline and installed: the worker caches this build's files once the game runs.
+  function registerServiceWorker() {
+    if (!('serviceWorker' in navigator) || !window.isSecureContext) return;
+    navigator.serviceWorker.register('sw.js').then(() => { page.serviceWorker = 'registered'; }, (error) => {
+      page.serviceWorker = 'failed: ' + error.message;
+      console.error('ringtoss: the service worker could not be registered: ' + error.message);
+    });
   }
 
   // A scripted input (the game's --input format), only from this page's own site.
@@ -177,7 +213,12 @@
 
   page.onFirstFrame = function () {
     page.firstFrameMs = performance.now();
+    // What came over the network (compressed, headers included) before this frame; 0 from the cache.
+    const loaded = performance.getEntriesByType('navigation').concat(performance.getEntriesByType('resource'));
+    page.bytesBeforeFirstFrame = loaded.reduce((sum, entry) => sum + (entry.transferSize || 0), 0);
     setStatus('');
+    files.streamTheRest();
+    registerServiceWorker();
     console.log('ringtoss: first frame ' + Math.round(page.firstFrameMs) + ' ms after the page began loading');
   };
 
@@ -190,7 +231,7 @@
   window.Module = {
     canvas: canvas,
     arguments: gameArguments(),
-    preRun: [mountSaveFolder, fetchInputScript],
+    preRun: [putFilesInPlace, mountSaveFolder, fetchInputScript],
     print: (text) => console.log(text),
     printErr: (text) => console.error(text),
     setStatus: (text) => {

@@ -1,4 +1,5 @@
 // The browser's entry. Before main runs, the page's shim (web/shell.js) has
+// put the boot pack of the game's files in place (the rest streams in),
 // mounted the save folder on IndexedDB and read it back, fetched a scripted
 // input if the page was asked for one, and turned the page's query into the
 // game's options. The browser then calls one frame per animation callback
@@ -12,12 +13,15 @@
 
 #include "app/App.h"
 #include "app/StateDump.h"
+#include "app/web/WebAssetArrivals.h"
 #include "app/web/WebPage.h"
 #include "app/web/WebPlatform.h"
 #include "app/web/WebShareSheet.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/Device.h"
 #include "engine/storage/PrefStore.h"
+#include "game/shell/EnumExtensions.h"
+#include "game/shell/SceneManager.h"
 
 namespace {
 // Where the page's file system puts the game: its assets and config under /game.
@@ -26,12 +30,23 @@ constexpr const char* kExecutable = "/game/bin/ringtoss";
 // The page keeps the game for its whole life: main returns, the frames go on.
 std::unique_ptr<App> gApp;
 WebShareSheet gShareSheet;
+WebAssetArrivals gArrivals;
 bool gIsFirstFrameDone = false;
 
+// The first drawn frame is the first scene's (the title or the tutorial, its
+// files here), not the empty boot scene's before it.
+bool ShowsFirstScene(Engine::Runtime& runtime) {
+    const Engine::Scene* scene = runtime.ActiveScene();
+    return scene && WebAssetArrivals::IsSceneReady(scene->Name()) &&
+           scene->Name() != ExtensionMethods::EnumExtensions::Name(SceneManager::SceneNames::Empty);
+}
+
 void RunFrame() {
+    const std::int64_t framesBefore = gApp->GetRuntime().Timing().frameCount;
+    const bool isFirstSceneFrame = !gIsFirstFrameDone && ShowsFirstScene(gApp->GetRuntime());
     gApp->Frame();
     // A tab hidden while loading runs paused frames: the first is the first that ran.
-    if (!gIsFirstFrameDone && gApp->GetRuntime().Timing().frameCount > 0) {
+    if (isFirstSceneFrame && gApp->GetRuntime().Timing().frameCount > framesBefore) {
         gIsFirstFrameDone = true;
         WebPage::OnFirstFrame();
     }
@@ -44,6 +59,7 @@ void InstallBrowserServices() {
     // Every committed save is copied to IndexedDB at once.
     Engine::PrefStore::OnCommitted = [](const std::filesystem::path&) { WebPage::SyncSave(); };
     Sdk::ShareSheet::Use(&gShareSheet);
+    Engine::AssetArrivals::Use(&gArrivals);
     if (WebPage::CanVibrate()) Engine::Device::SetVibrator(&WebPage::Vibrate);
     Engine::Device::SetLanguageDetector(&WebPage::PreferredLanguage);
 }
@@ -74,6 +90,7 @@ int main(int argc, char** argv) {
     if (int failed = gApp->Start(kExecutable)) return Exit(failed);
     const bool isTimerMode = WebPage::IsTimerMode();
     gApp->GetRuntime().SetPlatform(std::make_unique<WebPlatform>(isTimerMode));
+    gApp->GetRuntime().IsSceneReady = &WebAssetArrivals::IsSceneReady;
     emscripten_set_main_loop(&RunFrame, 0, false);
     if (isTimerMode) emscripten_set_main_loop_timing(EM_TIMING_SETIMMEDIATE, 0);
     return 0;

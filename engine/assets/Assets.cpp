@@ -16,6 +16,7 @@
 #include <optional>
 #include <sstream>
 
+#include "engine/assets/AssetArrivals.h"
 #include "engine/assets/Sprite.h"
 #include "engine/core/Log.h"
 
@@ -107,13 +108,9 @@ SDL_Surface* ReadRgba(const std::string& path, const std::filesystem::path& file
     return rgba;
 }
 
-// The size a PNG file declares in its header, without decoding it; none when
-// the file does not start as a PNG.
-std::optional<std::pair<std::uint32_t, std::uint32_t>> PngSize(const std::filesystem::path& file) {
+// The size a PNG declares in its header.
+std::optional<std::pair<std::uint32_t, std::uint32_t>> PngSize(const unsigned char* header) {
     static constexpr unsigned char kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    unsigned char header[24];
-    std::ifstream in(file, std::ios::binary);
-    if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return std::nullopt;
     if (!std::equal(std::begin(kSignature), std::end(kSignature), header) || std::memcmp(header + 12, "IHDR", 4) != 0)
         return std::nullopt;
     auto word = [&](int at) {
@@ -121,6 +118,43 @@ std::optional<std::pair<std::uint32_t, std::uint32_t>> PngSize(const std::filesy
                (std::uint32_t{header[at + 2]} << 8) | header[at + 3];
     };
     return std::pair{word(16), word(20)};
+}
+
+// The size a WebP declares: a lossless one (VP8L) or one with the extended header (VP8X).
+std::optional<std::pair<std::uint32_t, std::uint32_t>> WebpSize(const unsigned char* header) {
+    if (std::memcmp(header, "RIFF", 4) != 0 || std::memcmp(header + 8, "WEBP", 4) != 0) return std::nullopt;
+    auto bytes = [&](int at, int count) {
+        std::uint32_t value = 0;
+        for (int i = count - 1; i >= 0; --i) value = (value << 8) | header[at + i];
+        return value;
+    };
+    if (std::memcmp(header + 12, "VP8L", 4) == 0 && header[20] == 0x2f) {
+        const std::uint32_t bits = bytes(21, 4);
+        return std::pair{(bits & 0x3fff) + 1, ((bits >> 14) & 0x3fff) + 1};
+    }
+    if (std::memcmp(header + 12, "VP8X", 4) == 0) return std::pair{bytes(24, 3) + 1, bytes(27, 3) + 1};
+    return std::nullopt;
+}
+
+// The size a picture file declares in its header, without decoding it; none
+// when the file starts as neither a PNG nor a WebP.
+std::optional<std::pair<std::uint32_t, std::uint32_t>> DeclaredSize(const std::filesystem::path& file) {
+    unsigned char header[30];
+    std::ifstream in(file, std::ios::binary);
+    if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return std::nullopt;
+    if (auto size = PngSize(header)) return size;
+    return WebpSize(header);
+}
+
+const std::vector<std::string> kPictureExtensions = {".png", ".webp"};
+
+// The picture file of `path` that is on its way to the asset folder, if one is.
+std::optional<std::string> ArrivingPicture(const std::string& path) {
+    AssetArrivals* arrivals = AssetArrivals::Current();
+    if (!arrivals || !IsSafeRelativePath(path)) return std::nullopt;
+    for (const auto& extension : kPictureExtensions)
+        if (arrivals->IsOnItsWay(path + extension)) return path + extension;
+    return std::nullopt;
 }
 
 // A number of a sprite's metadata within [lowest, highest]; none (logged) otherwise.
@@ -149,20 +183,19 @@ void ApplySpriteMeta(const std::string& path, const nlohmann::json& meta, Sprite
 }
 }  // namespace
 
-// A PNG is decoded when it is first drawn, and only if its header declares a
-// size the game can hold: decoding a header that claims 60000 x 60000 pixels
-// would take gigabytes. A file that does not start as a PNG is refused now,
-// so a broken file is reported now and nothing unchecked is decoded.
+// A picture is decoded when it is first drawn, and only if its header declares
+// a size the game can hold: decoding a header that claims 60000 x 60000 pixels
+// would take gigabytes. A file that starts as neither a PNG nor a WebP is
+// refused now, so a broken file is reported now and nothing unchecked is
+// decoded. A picture on its way (a page streaming its assets) takes its size
+// from the catalogue and draws once it is here.
 std::shared_ptr<Texture> Assets::LoadTexture(const std::string& path) {
     return Cached<Texture>(path, [&]() -> std::shared_ptr<Texture> {
-        const auto file = Resolve(path, {".png"});
-        if (file.empty()) {
-            Log::Error("Asset \"" + path + "\" not found: no " + path + ".png under " + gRoot.string());
-            return nullptr;
-        }
-        const auto size = PngSize(file);
+        const auto file = Resolve(path, kPictureExtensions);
+        if (file.empty()) return LoadArrivingTexture(path);
+        const auto size = DeclaredSize(file);
         if (!size) {
-            Log::Error("Asset \"" + path + "\" cannot be read: " + file.string() + " is not a PNG");
+            Log::Error("Asset \"" + path + "\" cannot be read: " + file.string() + " is not a PNG or a WebP");
             return nullptr;
         }
         const auto [width, height] = *size;
@@ -175,6 +208,23 @@ std::shared_ptr<Texture> Assets::LoadTexture(const std::string& path) {
         auto read = [path](const std::filesystem::path& from) { return ReadRgba(path, from); };
         return std::make_shared<Texture>(static_cast<int>(width), static_cast<int>(height), path, files, read);
     });
+}
+
+std::shared_ptr<Texture> Assets::LoadArrivingTexture(const std::string& path) {
+    const auto arriving = ArrivingPicture(path);
+    const auto size = arriving ? AssetArrivals::Current()->Expect(*arriving) : std::nullopt;
+    if (!size) {
+        Log::Error("Asset \"" + path + "\" not found: no " + path + ".png under " + gRoot.string());
+        return nullptr;
+    }
+    const std::string relative = *arriving;
+    auto isArriving = [relative] {
+        AssetArrivals* arrivals = AssetArrivals::Current();
+        return arrivals && arrivals->IsOnItsWay(relative);
+    };
+    auto read = [path](const std::filesystem::path& from) { return ReadRgba(path, from); };
+    return std::make_shared<Texture>(size->first, size->second, path, Texture::Files{gRoot / relative, {}, {}}, read,
+                                     isArriving);
 }
 
 std::filesystem::path Assets::DetailFile(const std::string& path, int halvings) {

@@ -64,6 +64,7 @@ public:
     static std::size_t CachedCount();
 
 private:
+    static std::shared_ptr<Texture> LoadArrivingTexture(const std::string& path);
     using Key = std::pair<std::type_index, std::string>;
     static std::map<Key, std::shared_ptr<void>>& Cache();
 };

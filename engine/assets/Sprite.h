@@ -24,8 +24,10 @@ class Texture {
 public:
     using Files = std::array<std::filesystem::path, 3>;  // by halvings; empty: not made
     using Reader = std::function<SDL_Surface*(const std::filesystem::path& file)>;  // fresh RGBA pixels, or null
+    using Arriving = std::function<bool()>;  // whether the file is still on its way
     explicit Texture(SDL_Surface* surface, std::string path = {});  // takes ownership, keeps them
-    Texture(int width, int height, std::string path, Files files, Reader read);  // read on demand
+    // Read on demand; while `arriving` says so, not read at all (and not drawn).
+    Texture(int width, int height, std::string path, Files files, Reader read, Arriving arriving = {});
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -38,6 +40,8 @@ public:
     // logged once, and the texture draws nothing from then on).
     SDL_Surface* Pixels();
     bool HoldsPixels() const { return surface_ != nullptr; }
+    // Whether its file has not arrived yet: drawn as nothing, or a placeholder.
+    bool IsArriving() const { return !surface_ && !gpu_ && arriving_ && arriving_(); }
 
     // The renderer's copy of the pixels, made once per renderer and detail:
     // a detail of 1/2 or 1/4 keeps a copy halved once or twice, for an output
@@ -55,6 +59,7 @@ private:
     SDL_Surface* surface_ = nullptr;
     Files files_;
     Reader read_;
+    Arriving arriving_;
     SDL_Texture* gpu_ = nullptr;
     SDL_Renderer* owner_ = nullptr;
     float detail_ = 1.f;

@@ -19,8 +19,13 @@ std::vector<Texture*>& LiveTextures() {
 Texture::Texture(SDL_Surface* surface, std::string path)
     : surface_(surface), width_(surface ? surface->w : 0), height_(surface ? surface->h : 0), path_(std::move(path)) {}
 
-Texture::Texture(int width, int height, std::string path, Files files, Reader read)
-    : files_(std::move(files)), read_(std::move(read)), width_(width), height_(height), path_(std::move(path)) {}
+Texture::Texture(int width, int height, std::string path, Files files, Reader read, Arriving arriving)
+    : files_(std::move(files)),
+      read_(std::move(read)),
+      arriving_(std::move(arriving)),
+      width_(width),
+      height_(height),
+      path_(std::move(path)) {}
 
 Texture::~Texture() {
     DropUpload();
@@ -36,6 +41,10 @@ void Texture::DropUpload() {
 
 SDL_Surface* Texture::Pixels() {
     if (surface_ || !read_) return surface_;
+    if (arriving_) {
+        if (arriving_()) return nullptr;  // not here yet: no error, ask again next time
+        arriving_ = nullptr;
+    }
     SDL_Surface* read = read_(files_[0]);
     if (read && (read->w != width_ || read->h != height_)) {
         Log::Error("Texture \"" + path_ + "\" is " + std::to_string(read->w) + " x " + std::to_string(read->h) +

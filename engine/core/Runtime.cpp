@@ -137,7 +137,8 @@ void Runtime::ActivateScene(const std::string& name) {
 }
 
 void Runtime::ProcessSceneLoads() {
-    if (!pendingLoad_.empty()) {
+    auto isReady = [this](const std::string& name) { return !IsSceneReady || IsSceneReady(name); };
+    if (!pendingLoad_.empty() && isReady(pendingLoad_)) {
         const std::string name = std::exchange(pendingLoad_, {});
         ActivateScene(name);
     }
@@ -147,7 +148,7 @@ void Runtime::ProcessSceneLoads() {
         load->framesWaited_ = 1;  // loaded this frame; activation can come from the next
         return;
     }
-    if (!load->allowActivation_) return;
+    if (!load->allowActivation_ || !isReady(load->sceneName_)) return;
     asyncLoads_.erase(asyncLoads_.begin());
     ActivateScene(load->sceneName_);
     load->done_ = true;

@@ -81,6 +81,9 @@ public:
     bool HasScene(const std::string& name) const;
     void LoadScene(const std::string& name);  // single mode, at the end of this frame
     std::shared_ptr<SceneLoad> LoadSceneAsync(const std::string& name);
+    // Holds a scene's activation until its files are here: answers whether
+    // the named scene may be built now. None (the desktop) lets every scene in.
+    std::function<bool(const std::string& scene)> IsSceneReady;
     Scene* ActiveScene() const { return active_; }
     Scene& Survivors() { return *survivors_; }
     std::vector<Scene*> LoadedScenes() const;  // the survivors last

@@ -35,6 +35,8 @@ std::vector<Vector2> RadialFan(const Rect& r, float amount) {
     fan.push_back(EdgePoint(r, end));
     return fan;
 }
+// A picture still on its way shows as a quiet grey card of its own shape.
+Color PlaceholderColor(Color tint) { return {0.55f, 0.55f, 0.6f, 0.45f * tint.a}; }
 }  // namespace
 
 Rect Image::DrawnRect(const Rect& rect) const {
@@ -60,6 +62,10 @@ void Image::Draw(FrameContext& frame, const UiNode& node) const {
         return;
     }
     if (!sprite_->texture) return;
+    if (sprite_->texture->IsArriving()) {
+        frame.painter.FillRect(node.toScreen, drawn, PlaceholderColor(color));
+        return;
+    }
     frame.painter.DrawTexture(*sprite_->texture, sprite_->region, node.toScreen, drawn, color);
 }
 

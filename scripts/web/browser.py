@@ -1,17 +1,18 @@
-"""Headless Chromium driven over the DevTools protocol on a pipe, and a small
-HTTP server on 127.0.0.1, for the page's test and benchmark. Standard library
-only: the protocol's messages go NUL-terminated over file descriptors 3 and 4.
+"""Headless Chromium driven over the DevTools protocol on a pipe, for the
+page's test and benchmark (which serve the page with page_server.py).
+Standard library only: the protocol's messages go NUL-terminated over file
+descriptors 3 and 4.
 """
 import base64
-import functools
-import http.server
 import json
 import os
+import select
 import shutil
 import subprocess
 import tempfile
-import threading
 import time
+
+from page_server import PageServer  # noqa: F401  (the test and bench serve through it)
 
 CHROMIUM_FLAGS = [
     "--headless", "--no-sandbox", "--disable-gpu", "--disable-background-networking",
@@ -21,35 +22,6 @@ CHROMIUM_FLAGS = [
     "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
     "--window-size=540,960", "--remote-debugging-pipe",
 ]
-
-
-class QuietHandler(http.server.SimpleHTTPRequestHandler):
-    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, ".wasm": "application/wasm"}
-
-    def log_message(self, *args):
-        pass
-
-    def end_headers(self):
-        self.send_header("Cache-Control", "no-store")
-        super().end_headers()
-
-
-class PageServer:
-    """Serves a folder on 127.0.0.1 at a free port, in a thread."""
-
-    def __init__(self, folder):
-        handler = functools.partial(QuietHandler, directory=folder)
-        self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
-        self.url = "http://127.0.0.1:%d/" % self.httpd.server_address[1]
-        self.thread = threading.Thread(target=self.httpd.serve_forever, daemon=True)
-
-    def __enter__(self):
-        self.thread.start()
-        return self
-
-    def __exit__(self, *exc):
-        self.httpd.shutdown()
-        self.httpd.server_close()
 
 
 class BrowserError(RuntimeError):
@@ -92,9 +64,36 @@ class Browser:
     def _attach_to_page(self):
         targets = self.call("Target.getTargets")["targetInfos"]
         page = next(t for t in targets if t["type"] == "page")
-        self.session = self.call("Target.attachToTarget", targetId=page["targetId"], flatten=True)["sessionId"]
+        self._attach(page["targetId"])
+
+    def _attach(self, target_id):
+        self.target = target_id
+        self.session = self.call("Target.attachToTarget", targetId=target_id, flatten=True)["sessionId"]
         for domain in ("Page", "Runtime"):
             self.call(domain + ".enable", session=True)
+
+    def reopen(self):
+        """Closes the page and opens a new one in the same browser, as a player
+        closing the app and starting it again: no page of the old one is left."""
+        fresh = self.call("Target.createTarget", url="about:blank")["targetId"]
+        self.call("Target.closeTarget", targetId=self.target)
+        self._attach(fresh)
+
+    def emulate_phone(self, cpu_slowdown=4, down_mbps=9, latency_ms=150):
+        """A mid-range phone: its viewport and touch at a device scale factor
+        of 3, its CPU slowed, a mobile data link."""
+        self.call("Emulation.setDeviceMetricsOverride", session=True, width=393, height=852, deviceScaleFactor=3,
+                  mobile=True, screenOrientation={"type": "portraitPrimary", "angle": 0})
+        self.call("Emulation.setTouchEmulationEnabled", session=True, enabled=True, maxTouchPoints=5)
+        self.call("Emulation.setCPUThrottlingRate", session=True, rate=cpu_slowdown)
+        self.set_network(latency_ms=latency_ms, down_mbps=down_mbps)
+
+    def set_network(self, offline=False, latency_ms=0, down_mbps=0):
+        """The page's network as CDP emulates it; 0 for no limit."""
+        self.call("Network.enable", session=True)
+        rate = down_mbps * 1_000_000 / 8 if down_mbps else -1
+        self.call("Network.emulateNetworkConditions", session=True, offline=offline, latency=latency_ms,
+                  downloadThroughput=rate, uploadThroughput=-1)
 
     def __exit__(self, *exc):
         try:
@@ -113,7 +112,9 @@ class Browser:
 
     def _read_message(self, deadline):
         while b"\0" not in self.buffer:
-            if time.monotonic() > deadline:
+            # A read waits only until the deadline: a call Chromium never answers is an error, not a hang.
+            remaining = deadline - time.monotonic()
+            if remaining <= 0 or not select.select([self.from_chrome], [], [], remaining)[0]:
                 raise BrowserError("Chromium did not answer in time")
             chunk = os.read(self.from_chrome, 1 << 16)
             if not chunk:
@@ -152,9 +153,9 @@ class Browser:
     def reload(self):
         self.call("Page.reload", session=True, ignoreCache=True)
 
-    def evaluate(self, expression):
-        result = self.call("Runtime.evaluate", session=True, expression=expression, returnByValue=True,
-                           awaitPromise=True)
+    def evaluate(self, expression, timeout=60):
+        result = self.call("Runtime.evaluate", session=True, timeout=timeout, expression=expression,
+                           returnByValue=True, awaitPromise=True)
         if "exceptionDetails" in result:
             raise BrowserError("%s: %s" % (expression, result["exceptionDetails"].get("text")))
         return result["result"].get("value")
@@ -164,9 +165,9 @@ class Browser:
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
             try:
-                value = self.evaluate(expression)
+                value = self.evaluate(expression, timeout=10)
             except BrowserError:
-                value = None  # the page is between documents
+                value = None  # the page is between documents, or its promise never settled
             if value:
                 return value
             time.sleep(poll)

@@ -26,6 +26,11 @@ declare -A versions=(
   [libsdl2-mixer]=2.6.2+dfsg-2
   [freetype]=2.12.1+dfsg-5+deb12u4
   [sqlite3]=3.40.1-2+deb12u2
+  [libwebp]=1.2.4-0.2+deb12u1
+)
+# A build whose options changed since a stamp was made is built again.
+declare -A flavours=(
+  [libsdl2-image]=webp
 )
 declare -A folders=(
   [libsdl2]=libsdl2-2.26.5+dfsg
@@ -35,9 +40,10 @@ declare -A folders=(
   [libsdl2-mixer]=libsdl2-mixer-2.6.2+dfsg
   [freetype]=freetype-2.12.1+dfsg
   [sqlite3]=sqlite3-3.40.1
+  [libwebp]=libwebp-1.2.4
 )
 
-stamp() { echo "$prefix/.built-$1-${versions[$1]}"; }
+stamp() { echo "$prefix/.built-$1-${versions[$1]}${flavours[$1]:+-${flavours[$1]}}"; }
 is_built() { [ -f "$(stamp "$1")" ]; }
 
 fetch_sources() {
@@ -71,12 +77,21 @@ build_box2d() {
   cmake_build box2d -DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_TESTBED=OFF -DBOX2D_BUILD_DOCS=OFF
 }
 
+# The decoder only: the page's pictures are staged as lossless WebP where
+# that is smaller than the PNG.
+build_libwebp() {
+  cmake_build libwebp -DWEBP_BUILD_ANIM_UTILS=OFF -DWEBP_BUILD_CWEBP=OFF -DWEBP_BUILD_DWEBP=OFF \
+    -DWEBP_BUILD_GIF2WEBP=OFF -DWEBP_BUILD_IMG2WEBP=OFF -DWEBP_BUILD_VWEBP=OFF -DWEBP_BUILD_WEBPINFO=OFF \
+    -DWEBP_BUILD_WEBPMUX=OFF -DWEBP_BUILD_EXTRAS=OFF -DWEBP_BUILD_LIBWEBPMUX=OFF
+}
+
 # Only the formats the game ships: PNG through SDL_image's own stb decoder
-# (no libpng or zlib), WAV and OGG through SDL_mixer's (no libogg or libvorbis).
+# (no libpng or zlib), lossless WebP through libwebp, WAV and OGG through
+# SDL_mixer's (no libogg or libvorbis).
 build_libsdl2_image() {
   cmake_build libsdl2-image -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_SAMPLES=OFF \
     -DSDL2IMAGE_TESTS=OFF -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_JPG=OFF \
-    -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF -DSDL2IMAGE_BMP=ON \
+    -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=ON -DSDL2IMAGE_BMP=ON \
     -DSDL2IMAGE_GIF=OFF -DSDL2IMAGE_LBM=OFF -DSDL2IMAGE_PCX=OFF -DSDL2IMAGE_PNM=OFF -DSDL2IMAGE_QOI=OFF \
     -DSDL2IMAGE_SVG=OFF -DSDL2IMAGE_TGA=OFF -DSDL2IMAGE_XCF=OFF -DSDL2IMAGE_XPM=OFF -DSDL2IMAGE_XV=OFF
 }
@@ -119,8 +134,8 @@ install_nlohmann_json() {
 
 fetch_sources
 mkdir -p "$work" "$prefix"
-# In link order of their dependencies: SDL2 first, freetype before SDL2_ttf.
-for name in libsdl2 box2d libsdl2-image libsdl2-mixer freetype libsdl2-ttf sqlite3; do
+# In link order of their dependencies: SDL2 first, libwebp before SDL2_image, freetype before SDL2_ttf.
+for name in libsdl2 box2d libwebp libsdl2-image libsdl2-mixer freetype libsdl2-ttf sqlite3; do
   is_built "$name" && continue
   echo "Building $name ${versions[$name]} for the browser"
   start=$(date +%s)

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds the game for the browser into OUT (build/web): the page
-# (web/index.html and its shim) beside emscripten's ringtoss.js, .wasm and
-# .data. The libraries come from the cached prefix of build-deps.sh.
+# Builds the game for the browser into OUT (build/web): emscripten's
+# ringtoss.js and .wasm, the page (web/), the staged assets in packs, the
+# service worker, and compressed copies for the server (make-page.py). The
+# libraries come from the cached prefix of build-deps.sh.
 #
 #   scripts/web/build-game.sh [DEPS_ROOT] [BUILD_DIR] [OUT]
 set -euo pipefail
@@ -21,13 +22,12 @@ python3 "$repo/scripts/web/stage-assets.py" "$repo/assets" "$build/assets" "$bui
 if [ ! -f "$build/build.ninja" ]; then
   emcmake cmake -S "$repo/app/web" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
     -DCMAKE_FIND_ROOT_PATH="$prefix" -DCMAKE_PREFIX_PATH="$prefix" \
-    -DRINGTOSS_WEB_ASSETS="$build/assets" -DRINGTOSS_WEB_ASSETS_STAMP="$build/assets.stamp" \
     >"$build/configure.log" 2>&1 ||
     { tail -40 "$build/configure.log"; exit 1; }
 fi
 cmake --build "$build" --target ringtoss_web -j "$jobs"
 
 mkdir -p "$out"
-cp "$build"/ringtoss.js "$build"/ringtoss.wasm "$build"/ringtoss.data "$out/"
-cp "$repo"/web/index.html "$repo"/web/shell.js "$out/"
-echo "The page is in $out"
+rm -f "$out/ringtoss.data"  # the assets stream in packs now
+cp -p "$build"/ringtoss.js "$build"/ringtoss.wasm "$out/"
+python3 "$repo/scripts/web/make-page.py" "$build/assets" "$repo/config/settings.json" "$out"

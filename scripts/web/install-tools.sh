@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs what the browser build needs, only when something is missing:
-# Debian's emscripten, Chromium (for the page test and the benchmark), and a
+# Debian's emscripten, Chromium (for the page test and the benchmark), the
+# picture and compression tools of the asset stage, and a
 # source entry so the libraries can be built from Debian's own sources.
 set -euo pipefail
 
-packages=(emscripten chromium cmake ninja-build python3 dpkg-dev nlohmann-json3-dev zopfli vorbis-tools)
+packages=(emscripten chromium cmake ninja-build python3 dpkg-dev nlohmann-json3-dev zopfli webp brotli vorbis-tools)
 sources_list=/etc/apt/sources.list.d/ringtoss-web-src.sources
 
 sudo_cmd=()

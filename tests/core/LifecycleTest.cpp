@@ -139,6 +139,31 @@ TEST_F(LifecycleTest, AsyncLoadWaitsForActivationThenReportsDoneWithTheOldSceneG
     EXPECT_NE(runtime.FindObject("new"), nullptr);
 }
 
+TEST_F(LifecycleTest, ASceneWhoseFilesAreNotHereWaitsWhetherLoadedAtOnceOrInTheBackground) {
+    runtime.RegisterScene("Old", [](Scene& scene) { scene.CreateObject("old"); });
+    runtime.RegisterScene("New", [](Scene& scene) { scene.CreateObject("new"); });
+    bool isHere = false;
+    runtime.IsSceneReady = [&](const std::string& scene) { return scene != "New" || isHere; };
+    runtime.LoadScene("Old");
+    runtime.Frame();
+    for (const bool isAsync : {false, true}) {
+        isHere = false;
+        runtime.LoadScene("Old");
+        runtime.Frame();
+        auto load = isAsync ? runtime.LoadSceneAsync("New") : nullptr;
+        if (!isAsync) runtime.LoadScene("New");
+        for (int i = 0; i < 5; ++i) runtime.Frame();
+        EXPECT_NE(runtime.FindObject("old"), nullptr) << (isAsync ? "async" : "at once");
+        EXPECT_EQ(runtime.FindObject("new"), nullptr);
+        isHere = true;
+        runtime.Frame();
+        EXPECT_EQ(runtime.ActiveScene()->Name(), "New");
+        if (load) {
+            EXPECT_TRUE(load->IsDone());
+        }
+    }
+}
+
 TEST(EventTest, NotificationWorksOnACopyOfTheList) {
     Event<int> event;
     std::vector<int> heard;

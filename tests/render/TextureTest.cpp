@@ -12,10 +12,13 @@
 
 #include "RenderFixture.h"
 #include "engine/assets/DrawList.h"
+#include "engine/assets/AssetArrivals.h"
 #include "engine/assets/Surface.h"
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 
 using namespace Engine;
 namespace fs = std::filesystem;
@@ -316,3 +319,67 @@ TEST_F(HalfSizeTextureTest, TheBuildsSmallerPictureIsReadInsteadOfHalvingAndOneO
 }
 
 }  // namespace
+
+namespace {
+// A 4 x 2 lossless WebP, left half red, right half green (cwebp -lossless -exact).
+constexpr unsigned char kWebp[] = {0x52, 0x49, 0x46, 0x46, 0x22, 0x00, 0x00, 0x00, 0x57, 0x45, 0x42, 0x50, 0x56, 0x50,
+                                   0x38, 0x4c, 0x16, 0x00, 0x00, 0x00, 0x2f, 0x03, 0x40, 0x00, 0x00, 0x0f, 0xb0, 0xff,
+                                   0xf3, 0x1f, 0xf3, 0x1f, 0x15, 0x14, 0x02, 0x08, 0x80, 0x82, 0x26, 0xa2, 0xff, 0xf1};
+
+// Files a test says are on their way, as a page streaming its assets would.
+class Arrivals : public AssetArrivals {
+public:
+    Arrivals() { Use(this); }
+    ~Arrivals() override { Use(nullptr); }
+    bool IsOnItsWay(const std::string& file) override { return onItsWay.count(file) > 0; }
+    std::optional<std::pair<int, int>> Expect(const std::string& file) override {
+        expected.push_back(file);
+        const auto it = onItsWay.find(file);
+        return it == onItsWay.end() ? std::nullopt : std::optional(it->second);
+    }
+    std::map<std::string, std::pair<int, int>> onItsWay;
+    std::vector<std::string> expected;
+};
+}  // namespace
+
+TEST_F(TextureTest, ALosslessWebpLoadsWithTheSizeOfItsHeaderAndDrawsItsPixels) {
+    std::ofstream(root_ / "Card.webp", std::ios::binary).write(reinterpret_cast<const char*>(kWebp), sizeof kWebp);
+    const auto sprite = Assets::LoadSprite("Card");
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->texture->Width(), 4);
+    EXPECT_EQ(sprite->texture->Height(), 2);
+    EXPECT_FALSE(sprite->texture->HoldsPixels()) << "the size comes from the file's header";
+    SDL_Surface* pixels = sprite->texture->Pixels();
+    ASSERT_NE(pixels, nullptr) << IMG_GetError();
+    EXPECT_TRUE(Same(PixelAt(pixels, 0, 0), kRed));
+    EXPECT_TRUE(Same(PixelAt(pixels, 3, 1), kGreen));
+}
+
+TEST_F(TextureTest, APictureOnItsWayTakesItsCatalogueSizeDrawsNothingUntilItArrivesAndLogsNoError) {
+    Arrivals arrivals;
+    arrivals.onItsWay["Card.png"] = {200, 100};
+    LogCapture log;
+    auto& card = Show("Card");
+    ASSERT_NE(card.GetSprite(), nullptr);
+    const auto texture = card.GetSprite()->texture;
+    EXPECT_EQ(texture->Width(), 200);
+    EXPECT_EQ(arrivals.expected, std::vector<std::string>{"Card.png"}) << "asked for ahead of the rest";
+    EXPECT_TRUE(texture->IsArriving());
+    // A UI image of it (a thumbnail) shows a grey placeholder meanwhile; no hole, no red.
+    auto& thumbnail = AddRect(AddCanvas("Canvas").Object(), "Thumbnail", {0, 0, 200, 200}).AddComponent<Image>();
+    thumbnail.SetSprite(card.GetSprite());
+    const SurfacePtr waiting = Draw();
+    EXPECT_FALSE(Same(PixelAt(waiting.get(), 480, 960), kRed)) << "nothing drawn while it is on its way";
+    const SDL_Color placeholder = PixelAt(waiting.get(), 100, 1820);
+    EXPECT_GT(placeholder.r, 40);
+    EXPECT_TRUE(Same(placeholder, {placeholder.r, placeholder.r, placeholder.b, placeholder.a}, 2)) << "grey, not art";
+
+    WritePicture("Card", 200, 100);
+    arrivals.onItsWay.clear();
+    EXPECT_FALSE(texture->IsArriving());
+    EXPECT_TRUE(Same(PixelAt(Draw().get(), 480, 960), kRed));
+    EXPECT_EQ(log.Count(LogLevel::Error, "Card"), 0);
+
+    EXPECT_EQ(Assets::LoadSprite("Unknown"), nullptr) << "a file neither here nor on its way is missing";
+    EXPECT_EQ(log.Count(LogLevel::Error, "\"Unknown\" not found"), 1);
+}
