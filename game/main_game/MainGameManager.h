@@ -62,6 +62,8 @@ public:
     int BonusScore() const { return bonusScore; }
     bool IsGameEnd() const { return isGameEnd; }
     bool IsPlayedBestScoreEffect() const { return isPlayedBestScoreEffect; }
+    // The coins the throws of this play paid, a continued play's included.
+    int EarnedCoin() const { return earnedCoin; }
 
     // A level's stage action reaching the field, in its order. The frame
     // benchmark replays the levels with it.
@@ -109,6 +111,7 @@ private:
     int bonusScore = 0;
     bool isGameEnd = false;
     bool isPlayedBestScoreEffect = false;
+    int earnedCoin = 0;
 };
 
 }  // namespace MainGame

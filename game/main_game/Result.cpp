@@ -10,9 +10,11 @@
 #include "engine/ui/UiTweens.h"
 #include "game/data/model/PlayerDataManager.h"
 #include "game/services/AdManager.h"
+#include "game/shell/RequireLinks.h"
 
 namespace MainGame {
 namespace {
+constexpr const char* kRetireGuardRoutine = "GuardRetireButton";
 
 // The coins were earned once the video has closed, whether or not the window
 // is still there to show them.
@@ -25,6 +27,9 @@ void PayReward(int amount) {
 }  // namespace
 
 void Result::Awake() {
+    RequireLink(btnRetire, "Result", "btnRetire");
+    RequireLink(playScore, "Result", "playScore");
+    RequireLink(earnedCoin, "Result", "earnedCoin");
     SetGroupShown(resultWindowGroup, false);
     HideChoices();
     if (Engine::Button* button = btnContinue.Get())
@@ -49,6 +54,8 @@ bool Result::IsRetireShown() const {
 
 bool Result::IsRewardShown() const { return IsButtonActive(btnReward); }
 
+bool Result::IsRetireTappable() const { return IsRetireShown() && btnRetire->Interactable(); }
+
 // Every opening starts from the hidden choices: a window closed by a continue
 // may have set up the retire choice behind the video, and its coin button
 // must not come back when no video is loaded any more.
@@ -68,6 +75,14 @@ void Result::Open(int lastScore, bool isContinuable, Callback onContinue, Callba
         OnTimeout();
 }
 
+// Counted up from nothing, so the eye goes from the play's score to the best.
+void Result::ShowPlayRecord(int playScoreNumber, int earnedCoinNumber) {
+    for (auto [number, destination] : {std::pair{playScore.Get(), playScoreNumber}, {earnedCoin.Get(), earnedCoinNumber}}) {
+        number->Replace(0);
+        number->PlayGraduallyChangeAnimation(destination, false);
+    }
+}
+
 void Result::Close() {
     if (Util::CircleCountdownTimer* countdown = timer.Get()) countdown->Stop();
     SetGroupShown(resultWindowGroup, false);
@@ -76,6 +91,7 @@ void Result::Close() {
 }
 
 void Result::HideChoices() {
+    StopRoutine(kRetireGuardRoutine);
     SetGroupShown(retireButtonGroup, false);
     SetButtonActive(btnContinue, false);
     SetButtonActive(btnReward, false);
@@ -145,8 +161,16 @@ void Result::OnTimeout() {
     if (Util::RepeatScalingButtonAnimator* breath = btnRepeatAnimation.Get()) breath->Stop();
     SetButtonActive(btnContinue, false);
     SetGroupShown(retireButtonGroup, true);
+    StartRoutine(kRetireGuardRoutine, GuardRetireButton());
     const AdManager* ads = AdManager::Instance();
     if (ads && ads->IsLoadedReward()) SetButtonActive(btnReward, true);
+}
+
+// The button shows at once, dimmed, and takes taps a moment later.
+Engine::Routine Result::GuardRetireButton() {
+    btnRetire->SetInteractable(false);
+    co_await Engine::WaitForSeconds(RetireGuardSeconds);
+    btnRetire->SetInteractable(true);
 }
 
 // The label swells while it fades in, settles back, and stays.
@@ -190,6 +214,9 @@ void Result::WriteState(nlohmann::ordered_json& out) const {
     out["IsRewardShown"] = IsRewardShown();
     out["IsAdShowing"] = isAdShowing;
     out["Score"] = score ? score->Number() : 0;
+    out["PlayScore"] = playScore->Number();
+    out["EarnedCoin"] = earnedCoin->Number();
+    out["IsRetireTappable"] = IsRetireTappable();
 }
 
 }  // namespace MainGame
