@@ -212,7 +212,8 @@ TEST_F(MainGameFlowTest, TheStateDumpReportsTheControllerByName) {
     EXPECT_STREQ(manager->StateName(), "MainGameManager");
     const nlohmann::ordered_json expected = {
         {"Difficulty", 1},         {"NextNeedScore", 1000000},
-        {"BonusScore", 0},         {"IsGameEnd", false},
+        {"BonusScore", 0},         {"EarnedCoin", 4},
+        {"IsGameEnd", false},
         {"IsPlayedBestScoreEffect", true}, {"Score", 40},
         {"RemainNum", 4},          {"RingState", "Wait"}};
     EXPECT_EQ(state, expected);
