@@ -150,7 +150,7 @@ void Build(Engine::Scene& scene) {
     MainGame::Life& life = AddLives(uiRoot);
     BestScoreEffect& bestScoreEffect = AddBestScoreEffect(scene, uiRoot);
     // Last, so that the open menu lies over the screen it belongs to.
-    OptionMenuTemplate::Build(uiRoot.CreateChild(OptionMenuTemplate::Name), true);
+    OptionMenuTemplate::Build(uiRoot.CreateChild(OptionMenuTemplate::Name), true, true);
     MainGame::Result& result = AddResultWindow(scene);
 
     auto& manager = scene.CreateObject("MainGameManager").AddComponent<MainGame::MainGameManager>();
