@@ -14,6 +14,7 @@
 #include "game/data/model/PlayerDataManager.h"
 #include "game/main_game/BestScoreEffect.h"
 #include "game/main_game/LaneManager.h"
+#include "game/main_game/LevelBanner.h"
 #include "game/main_game/Life.h"
 #include "game/main_game/Result.h"
 #include "game/services/AdManager.h"
@@ -39,6 +40,7 @@ void MainGameManager::Awake() {
     RequireLink(result, "MainGameManager", "result");
     RequireLink(laneManager, "MainGameManager", "laneManager");
     RequireLink(bestScoreEffect, "MainGameManager", "bestScoreEffect");
+    RequireLink(levelBanner, "MainGameManager", "levelBanner");
     PlayerDataManager::Instance().Load();
     stageLevelMaster = LoadMaster<GameStageLevelMaster>(StageLevelMasterPath);
     LoadStageActionMaster();
@@ -155,6 +157,7 @@ void MainGameManager::ProgressStage() {
     }
     LoadStageActionMaster();
     if (stageActionMaster) ApplyStageAction(*stageActionMaster, *laneManager);
+    levelBanner->Play(difficulty);
 }
 
 void MainGameManager::ApplyStageAction(const GameStageActionMaster& action, LaneManager& laneManager) {

@@ -22,6 +22,7 @@ class SkinMaster;
 namespace MainGame {
 
 class LaneManager;
+class LevelBanner;
 class Life;
 class Result;
 
@@ -53,6 +54,7 @@ public:
     Engine::Ref<Result> result;
     Engine::Ref<LaneManager> laneManager;
     Engine::Ref<BestScoreEffect> bestScoreEffect;
+    Engine::Ref<LevelBanner> levelBanner;
 
     int Difficulty() const { return difficulty; }
     const Data::Master::GameStageLevelMaster* StageLevelMaster() const { return stageLevelMaster.get(); }

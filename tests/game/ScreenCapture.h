@@ -53,9 +53,16 @@ public:
     }
     Pixel At(Engine::Vector2 point) const { return At(static_cast<int>(point.x), static_cast<int>(point.y)); }
 
+    // `area` cut to the picture.
+    PixelBox Within(PixelBox area) const {
+        return {std::max(area.left, 0), std::max(area.top, 0), std::min(area.right, Width()),
+                std::min(area.bottom, Height())};
+    }
+
     // The bounds of the pixels in `area` that `matches` accepts; none when no pixel does.
     template <class Match>
     std::optional<PixelBox> BoundsOf(PixelBox area, const Match& matches) const {
+        area = Within(area);
         std::optional<PixelBox> found;
         for (int y = area.top; y < area.bottom; ++y)
             for (int x = area.left; x < area.right; ++x) {
@@ -71,6 +78,7 @@ public:
     // How many pixels of `area` `matches` accepts.
     template <class Match>
     int Count(PixelBox area, const Match& matches) const {
+        area = Within(area);
         int count = 0;
         for (int y = area.top; y < area.bottom; ++y)
             for (int x = area.left; x < area.right; ++x) count += matches(At(x, y)) ? 1 : 0;
