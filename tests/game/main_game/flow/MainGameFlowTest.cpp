@@ -7,6 +7,7 @@
 #include "engine/storage/PrefStore.h"
 #include "game/main_game/BestScoreEffect.h"
 #include "game/main_game/LevelBanner.h"
+#include "game/main_game/LifeElement.h"
 #include "game/main_game/flow/MainGameFixture.h"
 
 namespace {
@@ -57,7 +58,7 @@ TEST_F(MainGameFlowTest, MissesCostNoLifeBeforeTheFirstPointAndTheFifthMissAfter
         EXPECT_EQ(RemainNum(), expected);
         EXPECT_FALSE(manager->IsGameEnd());
         EXPECT_EQ(GetRing().MyState(), State::Wait);
-        RunFrames(1);  // the icon goes at the end of the frame
+        Seconds(LifeElement::PopSeconds + 0.05f);  // the icon goes once it has popped out
         EXPECT_EQ(LifeIconsInScene(), static_cast<std::size_t>(expected));
     }
     ThrowAndSettle(kFallShort);
