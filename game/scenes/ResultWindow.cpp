@@ -180,6 +180,7 @@ MainGame::Result& Build(Engine::SceneObject& root) {
 
     Engine::SceneObject& panel = AddPanel(root);
     result.playScore = &AddPlayScore(panel);
+    panel.Find("Title/btnShare")->GetComponent<Util::Sns::ShareButton>()->score = result.playScore;  // the text names it
     result.score = &AddBestScore(panel);
     result.earnedCoin = &AddEarnedCoin(panel);
     result.timer = &AddCountdown(panel);

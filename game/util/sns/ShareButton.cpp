@@ -6,7 +6,9 @@
 #include "engine/core/Runtime.h"
 #include "engine/platform/Device.h"
 #include "engine/scene/SceneObject.h"
+#include "game/data/model/PlayerDataManager.h"
 #include "game/shell/GameSettings.h"
+#include "game/shell/Score.h"
 #include "game/util/SiblingButton.h"
 #include "sdk/share/ShareSheet.h"
 
@@ -45,6 +47,17 @@ void ShareButton::Awake() {
     clickSubscription = myButton->onClick.Subscribe([this] { OnClick(); });
 }
 
+std::string ShareButton::TextWithScore() const {
+    const Score* shown = score.Get();
+    const std::string number =
+        std::to_string(shown ? shown->Number() : PlayerDataManager::Instance().HighScore());
+    std::string text = shareText;
+    const std::string placeholder = ScorePlaceholder;
+    for (std::size_t at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at + number.size()))
+        text.replace(at, placeholder.size(), number);
+    return text;
+}
+
 // A disabled button takes no click, so a double tap starts one share.
 void ShareButton::OnClick() {
     SetButtonEnabled(false);
@@ -60,7 +73,7 @@ Engine::Routine ShareButton::Share() {
     // the data-directory-relative FilePath would land at the filesystem root.
     Engine::Runtime::Current()->CaptureFrame(fullFilePath);
     while (!Exists(fullFilePath)) co_await Engine::NextFrame();
-    Sdk::ShareSheet::Current().Share({shareText, urlAndroid, fullFilePath});
+    Sdk::ShareSheet::Current().Share({TextWithScore(), urlAndroid, fullFilePath});
     SetButtonEnabled(true);
 }
 
