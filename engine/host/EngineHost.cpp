@@ -3,6 +3,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/GameWindow.h"
 #include "engine/render/Renderer.h"
@@ -15,7 +16,7 @@ EngineHost::EngineHost(HostOptions options)
     : tweens_(std::make_unique<TweenManager>()),
       runtime_(std::make_unique<Runtime>(RuntimeOptions{options.headless, options.dataDir})) {
     TweenManager::SetCurrent(tweens_.get());
-    runtime_->OnTweenStep = [tweens = tweens_.get()](float dt) { tweens->Advance(dt); };
+    runtime_->OnTweenStep = [tweens = tweens_.get()](float dt) { tweens->Advance(dt, Time::UnscaledDeltaTime()); };
     runtime_->SetPhysics(std::make_unique<PhysicsWorld>());
     AudioSystem::Open(options.headless);
     if (options.headless) {

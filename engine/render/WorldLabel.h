@@ -22,6 +22,7 @@ public:
     void SetAlpha(float alpha) { look_.color.a = alpha; }
     const std::string& FontPath() const { return look_.fontPath; }
     void SetFont(std::string path) { look_.fontPath = std::move(path); }
+    float OutlineWidth() const { return look_.outlineWidth; }
     void SetOutline(float width, Color color);
     TextAnchor Anchor() const { return anchor_; }
     void SetAnchor(TextAnchor anchor) { anchor_ = anchor; }

@@ -26,22 +26,39 @@ void TweenManager::Add(std::shared_ptr<TweenNode> node) {
     (isAdvancing_ ? addedWhileAdvancing_ : tweens_).push_back(std::move(node));
 }
 
+namespace {
+float CheckedStep(float dt) {
+    if (std::isfinite(dt) && dt >= 0) return dt;
+    Log::Error("TweenManager: frame time " + std::to_string(dt) + " is not a time step; tweens hold still");
+    return 0;
+}
+}  // namespace
+
 void TweenManager::Advance(float dt) {
-    if (isAdvancing_) {
-        Log::Error("TweenManager: Advance called from inside a tween callback; ignored");
-        return;
-    }
-    if (!std::isfinite(dt) || dt < 0) {
-        Log::Error("TweenManager: frame time " + std::to_string(dt) + " is not a time step; tweens hold still");
-        dt = 0;
-    }
+    if (IsRefusedInsideCallback()) return;
+    dt = CheckedStep(dt);
+    AdvanceBy(dt, dt);
+}
+
+void TweenManager::Advance(float dt, float unscaledDt) {
+    if (IsRefusedInsideCallback()) return;
+    AdvanceBy(CheckedStep(dt), CheckedStep(unscaledDt));
+}
+
+bool TweenManager::IsRefusedInsideCallback() const {
+    if (isAdvancing_) Log::Error("TweenManager: Advance called from inside a tween callback; ignored");
+    return isAdvancing_;
+}
+
+void TweenManager::AdvanceBy(float dt, float unscaledDt) {
     isAdvancing_ = true;
     // The list does not change during the pass: additions wait in their own list.
     for (const auto& tween : tweens_) {
         TweenNode& node = *tween;
         if (node.IsKilled() || node.IsNested()) continue;
+        const float step = node.IsIgnoringTimeScale() ? unscaledDt : dt;
         if (!node.AreTargetsAlive()) node.Kill(false);
-        else if (dt > 0) node.Advance(dt);
+        else if (step > 0) node.Advance(step);
     }
     isAdvancing_ = false;
     Compact();

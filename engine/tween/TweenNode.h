@@ -60,6 +60,10 @@ public:
     void SetId(int id) { id_ = id; }
     void SetTarget(std::weak_ptr<const void> target, const void* address);
     void SetRelative(bool isRelative) { isRelative_ = isRelative; }
+    // Played by the frame's real time, so that it runs on while game time stands
+    // still (a pause menu, a scene change out of a paused play).
+    void SetIgnoreTimeScale(bool isIgnoring) { isIgnoringTimeScale_ = isIgnoring; }
+    bool IsIgnoringTimeScale() const { return isIgnoringTimeScale_; }
 
     // Controls of a free-standing tween; a tween inside a sequence follows its
     // sequence and ignores them. Restart, Complete, Goto and Kill(true) asked
@@ -156,6 +160,7 @@ private:
     Ease ease_ = kDefaultEase;
     std::optional<AnimationCurve> curve_;
     bool isAutoKill_ = true;
+    bool isIgnoringTimeScale_ = false;
     bool isRelative_ = false;
     std::optional<int> id_;
     bool hasTarget_ = false;

@@ -29,6 +29,10 @@ public:
     // Off: a finished tween stays, complete, for PlayBackwards, Restart or Goto.
     Self& SetAutoKill(bool isAutoKill) { return Apply([&](TweenNode& n) { n.SetAutoKill(isAutoKill); }); }
     Self& SetId(int id) { return Apply([&](TweenNode& n) { n.SetId(id); }); }
+    // On: played by real time, through a pause of game time.
+    Self& SetIgnoreTimeScale(bool isIgnoring) {
+        return Apply([&](TweenNode& n) { n.SetIgnoreTimeScale(isIgnoring); });
+    }
 
     // The object the tween animates: once it is destroyed the tween is killed
     // before it touches it again. Its OnKill still runs and must not reach it.

@@ -24,6 +24,11 @@ void Element::Initialize(int dayCount, int amount) {
     amountLabel->SetText(std::to_string(amount));
 }
 
+void Element::ShowAcquired() {
+    imgCheckIcon->SetEnabled(true);
+    imgCheckIcon->SetAlpha(1);
+}
+
 void Element::PlayAcquireAnimation() {
     Engine::Image& check = *imgCheckIcon;
     Engine::Image& background = *imgBackground;

@@ -30,6 +30,8 @@ public:
     void Initialize(int dayCount, int amount);
     // Shows the check fading in while the background flashes.
     void PlayAcquireAnimation();
+    // Shows the check at once: a day taken earlier this week.
+    void ShowAcquired();
 
 protected:
     void Awake() override;

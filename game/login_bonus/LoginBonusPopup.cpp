@@ -1,5 +1,7 @@
 #include "game/login_bonus/LoginBonusPopup.h"
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -24,6 +26,9 @@ void LoginBonusPopup::Awake() {
     RequireLink(btnClose, "LoginBonusPopup", "btnClose");
     RequireLink(elementRoot, "LoginBonusPopup", "elementRoot");
     RequireLink(loginBonusElement, "LoginBonusPopup", "loginBonusElement");
+    RequireLink(unlockedSkinRow, "LoginBonusPopup", "unlockedSkinRow");
+    RequireLink(unlockedSkinImages, "LoginBonusPopup", "unlockedSkinImages");
+    unlockedSkinRow->SetActive(false);
     Close();
     closeSubscription = btnClose->onClick.Subscribe([this] { Close(); });
     SetCloseButtonEnabled(false);
@@ -77,8 +82,10 @@ Engine::Routine LoginBonusPopup::UpdateLoginTimeRoutine() {
 
     const int todayIndex = TodayIndex(PlayerDataManager::Instance().LoginBonusCount());
     Engine::Ref<Element> todayElement;
+    // The days before today's in this week were taken on earlier visits.
     for (int i = 0; i < static_cast<int>(elements.size()); ++i) {
         elements[i]->Initialize(i + 1, bonusMaster->GetBonusCoin(i));
+        if (i < todayIndex) elements[i]->ShowAcquired();
         if (i == todayIndex) todayElement = elements[i];
     }
 
@@ -91,12 +98,29 @@ Engine::Routine LoginBonusPopup::UpdateLoginTimeRoutine() {
     player.AddCoin(bonus);
     std::vector<int> unlocked = skinMaster->FetchAllAchieveSkinIds(SkinMaster::Condition::DayCount,
                                                                    player.LoginBonusCount(), &player.AcquiredSkinIds());
+    // A skin reached on an earlier day and still waiting to be seen is no news today.
+    std::vector<int> shown;
+    std::copy_if(unlocked.begin(), unlocked.end(), std::back_inserter(shown),
+                 [&player](int id) { return !player.IsNewSkinId(id); });
     player.MergeNewSkinIds(unlocked);
     player.Save();
 
     if (Element* today = todayElement.Get()) today->PlayAcquireAnimation();
     if (AudioManager* audio = AudioManager::Instance()) audio->PlaySe(AudioManager::SeName::Login_Bonus);
+    ShowUnlockedSkins(shown, *skinMaster);
     SetCloseButtonEnabled(true);
+}
+
+// The first few, when more were unlocked than the row holds. Each thumbnail
+// sits in a frame of its own, which goes with it.
+void LoginBonusPopup::ShowUnlockedSkins(const std::vector<int>& skinIds, const SkinMaster& skinMaster) {
+    unlockedSkinRow->SetActive(!skinIds.empty());
+    for (std::size_t i = 0; i < unlockedSkinImages.size(); ++i) {
+        Engine::Image& thumbnail = *unlockedSkinImages[i];
+        Engine::SceneObject& frame = thumbnail.Object().Parent() ? *thumbnail.Object().Parent() : thumbnail.Object();
+        frame.SetActive(i < skinIds.size());
+        if (i < skinIds.size()) thumbnail.SetSprite(skinMaster.GetThumbnailSprite(skinIds[i]));
+    }
 }
 
 void LoginBonusPopup::Close() {

@@ -9,14 +9,21 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/scene/SceneObject.h"
 #include "game/login_bonus/Element.h"
+
+namespace Data::Master {
+class SkinMaster;
+}
 
 namespace LoginBonus {
 
 // The daily login bonus: once per calendar day it shows the week of seven
 // day cells, waits a moment, grants today's coins and the login-day skins,
-// saves, and marks today's cell. Its close button works only after the grant.
+// saves, and marks today's cell, and shows the skins the day unlocked. Its
+// close button works only after the grant.
 class LoginBonusPopup : public Engine::Component {
 public:
     static constexpr int ElementCount = 7;  // the days of the week of bonuses
@@ -30,6 +37,8 @@ public:
     Engine::Ref<Engine::RectTransform> elementRoot;
     Engine::Ref<Engine::CanvasGroup> canvasGroup;
     Engine::Ref<Engine::Button> btnClose;
+    Engine::Ref<Engine::SceneObject> unlockedSkinRow;     // shown when the day unlocked skins
+    std::vector<Engine::Ref<Engine::Image>> unlockedSkinImages;  // their thumbnails, as many as fit
 
     // The day cells in day order.
     const std::vector<Engine::Ref<Element>>& Elements() const { return elements; }
@@ -53,6 +62,7 @@ private:
     // The cell of today: the days counted so far, the week starting again after seven.
     static int TodayIndex(int loginBonusCount);
     void SetCloseButtonEnabled(bool isEnabled);
+    void ShowUnlockedSkins(const std::vector<int>& skinIds, const Data::Master::SkinMaster& skinMaster);
 
     std::vector<Engine::Ref<Element>> elements;
     Engine::Tween fadeIn;

@@ -4,6 +4,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/scene/SceneObject.h"
+#include "game/main_game/LifeElement.h"
 #include "game/shell/AudioManager.h"
 
 namespace MainGame {
@@ -38,12 +40,18 @@ void Life::Reduce() {
 // The row's layout places the new icon after the others.
 void Life::CreateElement() { lifeElements.emplace_back(&Engine::Instantiate(lifeElementTemplate, &Object())); }
 
-// The oldest icon goes first, so the row empties from its front.
+// The oldest icon goes first, so the row empties from its front. It leaves
+// the count at once and the row once it has popped out.
 void Life::DestroyElement() {
     if (lifeElements.empty()) return;
     Engine::Ref<Engine::SceneObject> oldest = lifeElements.front();
     lifeElements.erase(lifeElements.begin());
-    if (Engine::SceneObject* icon = oldest.Get()) Engine::Destroy(icon);
+    Engine::SceneObject* icon = oldest.Get();
+    if (!icon) return;
+    if (LifeElement* element = icon->GetComponent<LifeElement>())
+        element->PopOut();
+    else
+        Engine::Destroy(icon);
 }
 
 }  // namespace MainGame

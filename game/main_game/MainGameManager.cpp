@@ -14,6 +14,7 @@
 #include "game/data/model/PlayerDataManager.h"
 #include "game/main_game/BestScoreEffect.h"
 #include "game/main_game/LaneManager.h"
+#include "game/main_game/LevelBanner.h"
 #include "game/main_game/Life.h"
 #include "game/main_game/Result.h"
 #include "game/services/AdManager.h"
@@ -40,6 +41,7 @@ void MainGameManager::Awake() {
     RequireLink(result, "MainGameManager", "result");
     RequireLink(laneManager, "MainGameManager", "laneManager");
     RequireLink(bestScoreEffect, "MainGameManager", "bestScoreEffect");
+    RequireLink(levelBanner, "MainGameManager", "levelBanner");
     PlayerDataManager::Instance().Load();
     stageLevelMaster = LoadMaster<GameStageLevelMaster>(StageLevelMasterPath);
     LoadStageActionMaster();
@@ -132,9 +134,13 @@ void MainGameManager::PlayBestScoreEffectOnce() {
 }
 
 // Coins are earned and stored throw by throw, not at the end of the play.
+// What the balance really rose by is counted for the result window: the coin
+// limit may have cut the payment.
 void MainGameManager::PayThrowCoins(long long points) {
     PlayerDataManager& player = PlayerDataManager::Instance();
+    const int before = player.Coin();
     player.AddCoin(player.ConvertToCoinFromScore(static_cast<int>(std::clamp<long long>(points, INT_MIN, INT_MAX))));
+    earnedCoin += player.Coin() - before;
     player.Save();
 }
 
@@ -168,6 +174,7 @@ void MainGameManager::ProgressStage() {
     LoadStageActionMaster();
     if (stageActionMaster) ApplyStageAction(*stageActionMaster, *laneManager);
     PlaySe(AudioManager::SeName::Level_Up);
+    levelBanner->Play(difficulty);
 }
 
 bool MainGameManager::IsBonusPrizeTaken() const {
@@ -207,8 +214,10 @@ void MainGameManager::UpdateUserScoreRecord() {
     player.Save();
 }
 
-// The window shows the stored high score, which holds this play's score when it is a new best.
+// The window's main number is the stored high score, which holds this play's
+// score when it is a new best; the play's own score and coins go beside it.
 void MainGameManager::OpenResult(bool isContinuable) {
+    result->ShowPlayRecord(score->Number(), earnedCoin);
     result->Open(
         PlayerDataManager::Instance().HighScore(), isContinuable, [this] { OnResultContinue(); },
         [this] { OnResultRetire(); });
@@ -239,6 +248,7 @@ void MainGameManager::WriteState(nlohmann::ordered_json& out) const {
     out["Difficulty"] = difficulty;
     out["NextNeedScore"] = nextNeedScore;
     out["BonusScore"] = bonusScore;
+    out["EarnedCoin"] = earnedCoin;
     out["IsGameEnd"] = isGameEnd;
     out["IsPlayedBestScoreEffect"] = isPlayedBestScoreEffect;
     out["Score"] = score->Number();

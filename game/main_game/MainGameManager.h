@@ -23,6 +23,7 @@ class SkinMaster;
 namespace MainGame {
 
 class LaneManager;
+class LevelBanner;
 class Life;
 class Result;
 
@@ -54,6 +55,7 @@ public:
     Engine::Ref<Result> result;
     Engine::Ref<LaneManager> laneManager;
     Engine::Ref<BestScoreEffect> bestScoreEffect;
+    Engine::Ref<LevelBanner> levelBanner;
 
     int Difficulty() const { return difficulty; }
     const Data::Master::GameStageLevelMaster* StageLevelMaster() const { return stageLevelMaster.get(); }
@@ -63,6 +65,8 @@ public:
     int BonusScore() const { return bonusScore; }
     bool IsGameEnd() const { return isGameEnd; }
     bool IsPlayedBestScoreEffect() const { return isPlayedBestScoreEffect; }
+    // The coins the throws of this play paid, a continued play's included.
+    int EarnedCoin() const { return earnedCoin; }
 
     // A level's stage action reaching the field, in its order. The frame
     // benchmark replays the levels with it.
@@ -113,6 +117,7 @@ private:
     int bonusScore = 0;
     bool isGameEnd = false;
     bool isPlayedBestScoreEffect = false;
+    int earnedCoin = 0;
 };
 
 }  // namespace MainGame

@@ -120,12 +120,13 @@ void Prize::StopPendulumAnimation() {
 }
 
 void Prize::PlaySuccessAnimation(int score) {
-    PlayScoreAnimation(*scoreLabel, score, ScoreLabelDelay);
-    if (bonusScore > 0) PlayScoreAnimation(*bonusScoreLabel, bonusScore, BonusScoreLabelDelay);
+    PlayScoreAnimation(*scoreLabel, std::to_string(score), ScoreLabelDelay);
+    if (bonusScore > 0)
+        PlayScoreAnimation(*bonusScoreLabel, bonusScorePrefix + std::to_string(bonusScore), BonusScoreLabelDelay);
 }
 
-void Prize::PlayScoreAnimation(Engine::WorldLabel& target, int score, float delay) {
-    target.SetText(std::to_string(score));
+void Prize::PlayScoreAnimation(Engine::WorldLabel& target, const std::string& text, float delay) {
+    target.SetText(text);
     Engine::Transform& transform = target.GetTransform();
     const Engine::Vector3 restPosition = transform.LocalPosition();
     const Engine::Ref<Engine::WorldLabel> label(&target);
@@ -204,6 +205,18 @@ void Prize::OnSuccessTrigger(Engine::Collider2D& /*collider*/) {
     successTrigger->TriggerEnterEvent = nullptr;
     if (OnSuccessTriggerEvent) OnSuccessTriggerEvent(*this);
     isAcquired = true;
+    if (Data::Model::IsCountedForRing(Kind())) PlayCatchPop();
+}
+
+// A fake prize taken is no catch: it does not answer.
+void Prize::PlayCatchPop() {
+    if (catchPop) catchPop->Kill(true);  // back to the rest scale first
+    Engine::Transform& picture = mySprite->GetTransform();
+    const Engine::Vector3 rest = picture.LocalScale();
+    catchPop = Engine::Sequence::Create()
+                   .Append(Engine::TransformTweens::Scale(picture, rest * CatchPopScale, CatchPopUpSeconds))
+                   .Append(Engine::TransformTweens::Scale(picture, rest, CatchPopDownSeconds))
+                   .SetTarget(mySprite);
 }
 
 // Prizes move in the physics step, by a distance per step that is not scaled by time.
@@ -222,6 +235,7 @@ void Prize::Update() {
 void Prize::OnDestroy() {
     StopBonusEffect();
     if (pendulumSequence) pendulumSequence->Kill();
+    if (catchPop) catchPop->Kill();
 }
 
 }  // namespace MainGame

@@ -40,11 +40,17 @@ public:
     static constexpr float BonusEffectSeconds = 2.0f;
     static constexpr float PendulumAngle = -40.f;
     static constexpr float PendulumSeconds = 1.0f;
+    // The catch is answered the moment the prize passes into the ring: its
+    // picture swells and settles (the points still count when the throw settles).
+    static constexpr float CatchPopScale = 1.3f;
+    static constexpr float CatchPopUpSeconds = 0.08f;
+    static constexpr float CatchPopDownSeconds = 0.2f;
 
     // Editor-set.
     Engine::Ref<Engine::SpriteRenderer> mySprite;     // its material carries the bonus sweep
     Engine::Ref<Engine::WorldLabel> scoreLabel;
     Engine::Ref<Engine::WorldLabel> bonusScoreLabel;
+    std::string bonusScorePrefix;  // written before the bonus, so it reads apart from the score
     Engine::AnimationCurve easePendulum;
     Engine::Ref<Util::Collision2DHandler> myCollider;      // solid: the ring bounces off it
     Engine::Ref<Util::Collision2DHandler> successTrigger;  // tagged by the prize's kind
@@ -62,6 +68,7 @@ public:
     float ViewportRight() const { return viewportRight; }
     const std::optional<Engine::Sequence>& PendulumSequence() const { return pendulumSequence; }
     const std::optional<Engine::Tween>& BonusEffect() const { return bonusEffect; }
+    const std::optional<Engine::Sequence>& CatchPop() const { return catchPop; }
     Engine::Vector3 MoveSpeed() const { return moveSpeed; }
     bool IsMoveStart() const { return isMoveStart; }
     bool IsReverseMove() const { return isReverseMove; }
@@ -87,7 +94,7 @@ public:
     void PlayPendulumAnimation();
     void StopPendulumAnimation();
     void PlaySuccessAnimation(int score);
-    void PlayScoreAnimation(Engine::WorldLabel& target, int score, float delay);
+    void PlayScoreAnimation(Engine::WorldLabel& target, const std::string& text, float delay);
     void PlayBonusEffect();
     void StopBonusEffect();
     void SetColliderAndTriggerEnabled(bool isEnabled);
@@ -109,6 +116,7 @@ private:
     void TakeViewport();
     void DrawModel();
     void SetPictureVisible(bool isVisible);
+    void PlayCatchPop();
 
     int index = 0;
     int laneIndex = 0;
@@ -119,6 +127,7 @@ private:
     float viewportRight = 0;
     std::optional<Engine::Sequence> pendulumSequence;
     std::optional<Engine::Tween> bonusEffect;
+    std::optional<Engine::Sequence> catchPop;
     Engine::Vector3 moveSpeed;
     bool isMoveStart = false;
     bool isReverseMove = false;

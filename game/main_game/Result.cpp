@@ -15,6 +15,7 @@
 
 namespace MainGame {
 namespace {
+constexpr const char* kRetireGuardRoutine = "GuardRetireButton";
 
 // The coins were earned once the video has closed, whether or not the window
 // is still there to show them.
@@ -36,6 +37,8 @@ void Result::Awake() {
     RequireLink(score, "Result", "score");
     RequireLink(rewardLabel, "Result", "rewardLabel");
     RequireLink(btnRepeatAnimation, "Result", "btnRepeatAnimation");
+    RequireLink(playScore, "Result", "playScore");
+    RequireLink(earnedCoin, "Result", "earnedCoin");
     SetGroupShown(resultWindowGroup, false);
     HideChoices();
     continueSubscription = btnContinue->onClick.Subscribe([this] { ShowRewardedInterstitial(true); });
@@ -51,6 +54,8 @@ bool Result::IsContinueShown() const { return IsButtonActive(btnContinue); }
 bool Result::IsRetireShown() const { return retireButtonGroup->Alpha() == 1; }
 
 bool Result::IsRewardShown() const { return IsButtonActive(btnReward); }
+
+bool Result::IsRetireTappable() const { return IsRetireShown() && btnRetire->Interactable(); }
 
 // Every opening starts from the hidden choices: a window closed by a continue
 // may have set up the retire choice behind the video, and its coin button
@@ -69,6 +74,14 @@ void Result::Open(int lastScore, bool isContinuable, Callback onContinue, Callba
         OnTimeout();
 }
 
+// Counted up from nothing, so the eye goes from the play's score to the best.
+void Result::ShowPlayRecord(int playScoreNumber, int earnedCoinNumber) {
+    for (auto [number, destination] : {std::pair{playScore.Get(), playScoreNumber}, {earnedCoin.Get(), earnedCoinNumber}}) {
+        number->Replace(0);
+        number->PlayGraduallyChangeAnimation(destination, false);
+    }
+}
+
 void Result::Close() {
     timer->Stop();
     SetGroupShown(resultWindowGroup, false);
@@ -77,6 +90,7 @@ void Result::Close() {
 }
 
 void Result::HideChoices() {
+    StopRoutine(kRetireGuardRoutine);
     SetGroupShown(retireButtonGroup, false);
     SetButtonActive(btnContinue, false);
     SetButtonActive(btnReward, false);
@@ -146,8 +160,16 @@ void Result::OnTimeout() {
     btnRepeatAnimation->Stop();
     SetButtonActive(btnContinue, false);
     SetGroupShown(retireButtonGroup, true);
+    StartRoutine(kRetireGuardRoutine, GuardRetireButton());
     const AdManager* ads = AdManager::Instance();
     if (ads && ads->IsLoadedReward()) SetButtonActive(btnReward, true);
+}
+
+// The button shows at once, dimmed, and takes taps a moment later.
+Engine::Routine Result::GuardRetireButton() {
+    btnRetire->SetInteractable(false);
+    co_await Engine::WaitForSeconds(RetireGuardSeconds);
+    btnRetire->SetInteractable(true);
 }
 
 // The label swells while it fades in, settles back, and stays.
@@ -185,6 +207,9 @@ void Result::WriteState(nlohmann::ordered_json& out) const {
     out["IsRewardShown"] = IsRewardShown();
     out["IsAdShowing"] = isAdShowing;
     out["Score"] = score->Number();
+    out["PlayScore"] = playScore->Number();
+    out["EarnedCoin"] = earnedCoin->Number();
+    out["IsRetireTappable"] = IsRetireTappable();
 }
 
 }  // namespace MainGame

@@ -3,6 +3,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -27,6 +28,9 @@ public:
     static constexpr float RewardLabelFadeSeconds = 0.5f;
     static constexpr float RewardLabelSwellScale = 1.2f;
     static constexpr float RewardLabelSwellSeconds = 0.25f;
+    // The retire choice appears where the continue button was: a tap meant for
+    // CONTINUE that lands a moment late must not end the run.
+    static constexpr float RetireGuardSeconds = 0.6f;
 
     // Editor-set.
     Engine::Ref<Engine::CanvasGroup> resultWindowGroup;
@@ -35,7 +39,9 @@ public:
     Engine::Ref<Engine::Button> btnReward;
     Engine::Ref<Engine::Button> btnRetire;
     Engine::Ref<Util::CircleCountdownTimer> timer;
-    Engine::Ref<Score> score;
+    Engine::Ref<Score> score;       // the number Open is given: the stored best score
+    Engine::Ref<Score> playScore;   // the score of the play that just ended
+    Engine::Ref<Score> earnedCoin;  // the coins that play earned
     Engine::Ref<Engine::Label> rewardLabel;
     Engine::Ref<Util::RepeatScalingButtonAnimator> btnRepeatAnimation;
 
@@ -44,12 +50,17 @@ public:
     bool IsContinueShown() const;
     bool IsRetireShown() const;
     bool IsRewardShown() const;
+    // The retire button is shown and takes taps (after its guard time).
+    bool IsRetireTappable() const;
 
     // Shows lastScore and starts the window's course. onContinue runs once
     // the continue video has closed, before the window closes itself;
     // onRetire runs at every click on the retire button, and the window
     // stays as it is.
     void Open(int lastScore, bool isContinuable, Callback onContinue, Callback onRetire);
+    // The ended play's own numbers, counted up beside the best score; the
+    // controller gives them just before Open.
+    void ShowPlayRecord(int playScoreNumber, int earnedCoinNumber);
 
     const char* StateName() const override { return "Result"; }
     void WriteState(nlohmann::ordered_json& out) const override;
@@ -66,6 +77,7 @@ private:
     void ShowCountdown(bool isContinuable);
     void Retire();
     void OnTimeout();
+    Engine::Routine GuardRetireButton();
     void PlayRewardLabelAnimation(int amount);
     static void SetButtonActive(const Engine::Ref<Engine::Button>& button, bool isActive);
     static bool IsButtonActive(const Engine::Ref<Engine::Button>& button);

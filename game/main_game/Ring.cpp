@@ -80,7 +80,17 @@ void Ring::SetRingTopSpriteOrder(int targetIndex) {
     spRingTop->SetSortingOrder(RingTopFallingSortOrder - 2 * targetIndex);
 }
 
+// While game time stands still (the open menu pauses the play) the ring
+// takes no aim and counts no time: a press then belongs to the menu, and so
+// did the press that opened it, whose release the ring never sees.
 void Ring::Update() {
+    if (Engine::Time::TimeScale() == 0) {
+        if (myState == State::Aim) {
+            myState = State::Wait;
+            aimingTimer = 0;
+        }
+        return;
+    }
     switch (myState) {
         case State::Wait: UpdateWait(); break;
         case State::Aim: UpdateAim(); break;

@@ -5,12 +5,14 @@
 #include "engine/assets/Assets.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "game/main_game/BestScoreEffect.h"
 #include "game/main_game/LaneManager.h"
+#include "game/main_game/LevelBanner.h"
 #include "game/main_game/Life.h"
 #include "game/main_game/LifeElement.h"
 #include "game/main_game/MainGameManager.h"
@@ -30,6 +32,7 @@ namespace {
 
 constexpr Engine::Color kBestLabelColor = Engine::Color::FromRGBA8(0xff, 0xd2, 0x3f);
 constexpr int kConfettiPieces = 6;
+constexpr Engine::Color kLevelBannerColor{0.16f, 0.12f, 0.24f, 0.72f};  // the ink, see-through
 
 MainGame::Ring& AddRing(Engine::Scene& scene) {
     Engine::SceneObject& object = scene.CreateObject("Ring");
@@ -94,6 +97,22 @@ Score& AddScore(Engine::SceneObject& uiRoot) {
     return score;
 }
 
+MainGame::LevelBanner& AddLevelBanner(Engine::SceneObject& uiRoot) {
+    Engine::SceneObject& strip = UiKit::AddRect(uiRoot, "LevelBanner", UiKit::Anchors::Centre, {0, LevelBannerY},
+                                                {LevelBannerWidth, LevelBannerHeight});
+    auto& image = strip.AddComponent<Engine::Image>();
+    image.SetColor(kLevelBannerColor);
+    image.SetRaycastTarget(false);
+    auto& banner = strip.AddComponent<MainGame::LevelBanner>();
+    banner.group = &strip.AddComponent<Engine::CanvasGroup>();
+    auto& label = UiKit::AddLabel(UiKit::AddStretched(strip, "LevelLabel"), "", LevelBannerFontSize);
+    label.SetColor(kBestLabelColor);
+    label.SetOutline(10, UiKit::InkColor);
+    banner.levelLabel = &label;
+    banner.levelTextKey = LevelBannerTextKey;
+    return banner;
+}
+
 MainGame::Life& AddLives(Engine::SceneObject& uiRoot) {
     Engine::SceneObject& row = UiKit::AddRect(uiRoot, "Life", UiKit::Anchors::TopLeft, LifeRowPosition, LifeRowSize);
     auto& layout = row.AddComponent<Engine::HorizontalLayoutGroup>();
@@ -150,8 +169,9 @@ void Build(Engine::Scene& scene) {
     Score& score = AddScore(uiRoot);
     MainGame::Life& life = AddLives(uiRoot);
     BestScoreEffect& bestScoreEffect = AddBestScoreEffect(scene, uiRoot);
+    MainGame::LevelBanner& levelBanner = AddLevelBanner(uiRoot);
     // Last, so that the open menu lies over the screen it belongs to.
-    OptionMenuTemplate::Build(uiRoot.CreateChild(OptionMenuTemplate::Name), true);
+    OptionMenuTemplate::Build(uiRoot.CreateChild(OptionMenuTemplate::Name), true, true);
     MainGame::Result& result = AddResultWindow(scene);
 
     auto& manager = scene.CreateObject("MainGameManager").AddComponent<MainGame::MainGameManager>();
@@ -161,6 +181,7 @@ void Build(Engine::Scene& scene) {
     manager.result = &result;
     manager.laneManager = field.laneManager;
     manager.bestScoreEffect = &bestScoreEffect;
+    manager.levelBanner = &levelBanner;
 }
 
 }  // namespace MainGameScene

@@ -29,6 +29,12 @@ constexpr Engine::Vector2 LifeRowSize{470, 100};
 constexpr Engine::Vector2 BestLabelPosition{0, 280};
 constexpr float BestLabelFontSize = 120;
 constexpr const char* BestLabelTextKey = "game.bestScore";
+// A strip across the whole screen, below the best-score caption: both may show at one throw.
+constexpr float LevelBannerY = 40;
+constexpr float LevelBannerHeight = 190;
+constexpr float LevelBannerWidth = 4000;  // wider than any screen's canvas
+constexpr float LevelBannerFontSize = 120;
+constexpr const char* LevelBannerTextKey = "game.levelUp";
 
 void Build(Engine::Scene& scene);
 

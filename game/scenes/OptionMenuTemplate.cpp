@@ -25,10 +25,11 @@ constexpr float TitleFontSize = 56;
 constexpr float TitleOutlineWidth = 5;
 constexpr float ButtonSpacing = 40;
 
-Engine::Button& CreateBlocker(Engine::SceneObject& root) {
+// Invisible, or dimming a paused play, and catching presses either way.
+Engine::Button& CreateBlocker(Engine::SceneObject& root, bool isPausingPlay) {
     Engine::SceneObject& blocker = UiKit::AddStretched(root, "btnBlocker");
-    // Invisible, yet it catches presses.
-    blocker.AddComponent<Engine::Image>().SetColor(Engine::Color::Clear());
+    auto& image = blocker.AddComponent<Engine::Image>();
+    image.SetColor(isPausingPlay ? OptionMenuTemplate::PlayDimmerColor : Engine::Color::Clear());
     Engine::Button& button = blocker.AddComponent<Engine::Button>();
     ButtonFactory::WithClickSound(button);  // closing the menu answers like any button
     return button;
@@ -65,16 +66,17 @@ void CreateSwitch(Engine::SceneObject& row, const char* name, const char* onPath
 
 }  // namespace
 
-Engine::Template OptionMenuTemplate::Create(bool isActiveHomeButton) {
-    return {Name, [isActiveHomeButton](Engine::SceneObject& root) { Build(root, isActiveHomeButton); }};
+Engine::Template OptionMenuTemplate::Create(bool isActiveHomeButton, bool isPausingPlay) {
+    return {Name, [=](Engine::SceneObject& root) { Build(root, isActiveHomeButton, isPausingPlay); }};
 }
 
-OptionMenu& OptionMenuTemplate::Build(Engine::SceneObject& root, bool isActiveHomeButton) {
+OptionMenu& OptionMenuTemplate::Build(Engine::SceneObject& root, bool isActiveHomeButton, bool isPausingPlay) {
     root.AddComponent<Engine::RectTransform>().SetStretch();
     auto& menu = root.AddComponent<OptionMenu>();
     menu.isActiveHomeButton = isActiveHomeButton;
+    menu.isPausingPlay = isPausingPlay;
     // Drawn in this order: the catcher under the panel, the menu button above both.
-    menu.btnBlocker = &CreateBlocker(root);
+    menu.btnBlocker = &CreateBlocker(root, isPausingPlay);
     Engine::CanvasGroup& group = CreatePanel(root);
     menu.group = &group;
 

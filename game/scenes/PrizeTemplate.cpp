@@ -81,6 +81,7 @@ Engine::Template PrizeTemplate() {
                 prize.scoreLabel = &AddScoreLabel(root, "ScoreLabel", StandHeight + ScoreLabelHeight, LabelSize, ScoreColor);
                 prize.bonusScoreLabel =
                     &AddScoreLabel(root, "BonusScoreLabel", StandHeight + BonusScoreLabelHeight, BonusLabelSize, BonusScoreColor);
+                prize.bonusScorePrefix = BonusScorePrefix;
                 prize.easePendulum = PendulumCurve();
                 prize.myCollider = &body;
                 prize.successTrigger = &trigger;

@@ -22,7 +22,9 @@ constexpr float TriggerHeight = 0.4f;
 // The labels pop up over every other world sprite.
 constexpr int LabelSortingOrder = 30;
 constexpr float ScoreLabelHeight = 1.5f;
-constexpr float BonusScoreLabelHeight = 0.8f;
+// Far enough below the score label that the two never touch while they rise.
+constexpr float BonusScoreLabelHeight = 0.6f;
+constexpr const char* BonusScorePrefix = "+";
 
 }  // namespace PrizeLayout
 

@@ -24,6 +24,7 @@ using namespace UiKit::Anchors;
 
 constexpr float OutlineWidth = 6;
 constexpr Engine::Color ScoreColor = Engine::Color::FromRGBA8(0xff, 0xd2, 0x3f);
+constexpr Engine::Color BestColor = Engine::Color::FromRGBA8(0x3f, 0xa9, 0xf5);
 constexpr Engine::Color GaugeColor = Engine::Color::FromRGBA8(0x5c, 0xc8, 0x5a);
 
 Engine::Label& AddOutlinedLabel(Engine::SceneObject& object, const std::string& text, float fontSize) {
@@ -90,16 +91,58 @@ Util::CircleCountdownTimer& AddCountdown(Engine::SceneObject& panel) {
     return timer;
 }
 
-Score& AddScore(Engine::SceneObject& panel) {
-    Engine::SceneObject& caption = AddCentred(panel, "Caption", CaptionPosition, {ScoreSize.x, CaptionFontSize * 1.4f});
-    UiKit::AddLabel(caption, Texts::Get(CaptionTextKey), CaptionFontSize).SetColor(UiKit::InkColor);
-    Engine::SceneObject& number = AddCentred(panel, "ScoreLabel", ScorePosition, ScoreSize);
-    Engine::Label& label = AddOutlinedLabel(number, "0", ScoreFontSize);
-    label.SetColor(ScoreColor);
-    label.SetOutline(OutlineWidth * 1.5f, UiKit::InkColor);
+Score& AddScoreComponent(Engine::SceneObject& number, Engine::Label& label) {
     auto& score = number.AddComponent<Score>();
     score.textMesh = &label;
     return score;
+}
+
+Score& AddPlayScore(Engine::SceneObject& panel) {
+    Engine::SceneObject& caption = AddCentred(panel, "Caption", CaptionPosition, {ScoreSize.x, CaptionFontSize * 1.4f});
+    UiKit::AddLabel(caption, Texts::Get(CaptionTextKey), CaptionFontSize).SetColor(UiKit::InkColor);
+    Engine::SceneObject& number = AddCentred(panel, "PlayScoreLabel", ScorePosition, ScoreSize);
+    Engine::Label& label = AddOutlinedLabel(number, "0", ScoreFontSize);
+    label.SetColor(ScoreColor);
+    label.SetOutline(OutlineWidth * 1.5f, UiKit::InkColor);
+    return AddScoreComponent(number, label);
+}
+
+// A caption over a number, in a box of StatSize.
+Engine::SceneObject& AddStat(Engine::SceneObject& panel, const std::string& name, const std::string& caption,
+                             Vector2 position) {
+    Engine::SceneObject& stat = AddCentred(panel, name, position, StatSize);
+    Engine::SceneObject& captionObject =
+        UiKit::AddRect(stat, "Caption", TopCentre, {0, 0}, {StatSize.x, StatCaptionFontSize * 1.3f});
+    UiKit::AddLabel(captionObject, caption, StatCaptionFontSize).SetColor(UiKit::InkColor);
+    return stat;
+}
+
+// The number fills the box below the caption.
+Score& AddStatNumber(Engine::SceneObject& stat, const std::string& name, Engine::Color color) {
+    const float height = StatSize.y - StatCaptionFontSize * 1.3f;
+    Engine::SceneObject& number = UiKit::AddRect(stat, name, BottomCentre, {0, 0}, {StatSize.x, height});
+    Engine::Label& label = AddOutlinedLabel(number, "0", StatFontSize);
+    label.SetColor(color);
+    return AddScoreComponent(number, label);
+}
+
+Score& AddBestScore(Engine::SceneObject& panel) {
+    return AddStatNumber(AddStat(panel, "Best", Texts::Get(BestCaptionTextKey), BestPosition), "BestScoreLabel", BestColor);
+}
+
+// The coin before the number, as the coin display shows it: the number starts
+// right of the box's middle and the coin stands before it.
+Score& AddEarnedCoin(Engine::SceneObject& panel) {
+    Score& coins = AddStatNumber(AddStat(panel, "Coins", Texts::Get(CoinCaptionTextKey), CoinPosition), "EarnedCoinLabel", ScoreColor);
+    auto* rect = coins.Object().GetComponent<Engine::RectTransform>();
+    const float width = StatSize.x / 2 - StatCoinNumberStart;
+    rect->SetAnchoredPosition({StatCoinNumberStart + width / 2, 0});
+    rect->SetSizeDelta({width, rect->SizeDelta().y});
+    coins.textMesh->SetAlignment(Engine::TextAnchor::MiddleLeft);
+    Engine::SceneObject& icon =
+        UiKit::AddRect(coins.Object(), "Coin", {0, 0.5f}, {-StatCoinIconSize.x - StatCoinIconGap, 0}, StatCoinIconSize);
+    UiKit::AddImage(icon, "UI/coin").SetRaycastTarget(false);
+    return coins;
 }
 
 Engine::SceneObject& AddPanel(Engine::SceneObject& root) {
@@ -138,7 +181,10 @@ MainGame::Result& Build(Engine::SceneObject& root) {
     result.resultWindowGroup = &windowGroup;
 
     Engine::SceneObject& panel = AddPanel(root);
-    result.score = &AddScore(panel);
+    result.playScore = &AddPlayScore(panel);
+    panel.Find("Title/btnShare")->GetComponent<Util::Sns::ShareButton>()->score = result.playScore;  // the text names it
+    result.score = &AddBestScore(panel);
+    result.earnedCoin = &AddEarnedCoin(panel);
     result.timer = &AddCountdown(panel);
     AddContinueButton(panel, result);
     result.retireButtonGroup = &AddRetireChoice(panel, result);

@@ -89,20 +89,22 @@ void BuildHeader(Engine::SceneObject& safeArea) {
     label.SetOutline(OutlineWidth, UiKit::InkColor);
 }
 
+Engine::Image& AddMark(Engine::SceneObject& cell, const char* name, const std::string& spritePath, Vector2 anchor,
+                       Vector2 position, Vector2 size) {
+    Engine::Image& mark = UiKit::AddImage(UiKit::AddRect(cell, name, anchor, position, size), spritePath);
+    mark.SetRaycastTarget(false);  // presses belong to the cell
+    return mark;
+}
+
+// A tab carries the new mark while any skin of its kind is new.
 ListViewElement& BuildTab(Engine::SceneObject& safeArea, const char* name, const std::string& text, float x) {
     Engine::Button& button =
         ButtonFactory::CreateLabelButton(safeArea, name, "UI/tab", text, TopCentre, {x, TabCentreY});
     LabelOf(button).SetFontSize(TabFontSize);
     auto& tab = button.Object().AddComponent<ListViewElement>();
     tab.disabledColor = TabDisabledColor;
+    tab.imgNew = &AddMark(button.Object(), "New", "UI/new_mark", TopLeft, NewMarkPosition, NewMarkSize);
     return tab;
-}
-
-Engine::Image& AddMark(Engine::SceneObject& cell, const char* name, const std::string& spritePath, Vector2 anchor,
-                       Vector2 position, Vector2 size) {
-    Engine::Image& mark = UiKit::AddImage(UiKit::AddRect(cell, name, anchor, position, size), spritePath);
-    mark.SetRaycastTarget(false);  // presses belong to the cell
-    return mark;
 }
 
 // A cell: its frame catches the presses; the thumbnail on it is the image

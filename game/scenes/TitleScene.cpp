@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -71,7 +72,16 @@ constexpr Vector2 ElementsPosition{0, -290};
 constexpr Vector2 ElementsSize{836, 530};
 constexpr int ElementColumns = 4;
 constexpr Vector2 ElementSpacing{12, 30};
-constexpr Vector2 ClosePosition{0, 200};
+constexpr Vector2 ClosePosition{0, 90};
+// Between the week and the OK button: the skins the day unlocked.
+constexpr Vector2 UnlockedRowPosition{0, -835};
+constexpr Vector2 UnlockedRowSize{836, 130};
+constexpr float UnlockedCaptionWidth = 330;
+constexpr float UnlockedCaptionFontSize = 44;
+constexpr const char* UnlockedCaptionTextKey = "title.loginBonus.newSkins";
+constexpr Vector2 UnlockedThumbnailSize{120, 120};
+constexpr float UnlockedThumbnailSpacing = 12;
+constexpr int UnlockedThumbnailCount = 4;
 
 // A day cell; its header is the top quarter of day_cell.
 constexpr Vector2 CellSize{200, 250};
@@ -85,6 +95,7 @@ constexpr float AmountFontSize = 50;
 constexpr Vector2 CheckPosition{0, -16};
 constexpr Vector2 CheckSize{140, 140};
 constexpr Engine::Color CellFlashColor = Engine::Color::FromRGBA8(255, 226, 110);
+constexpr Engine::Color CaptionYellow = Engine::Color::FromRGBA8(0xff, 0xd2, 0x3f);
 
 Engine::Label& AddOutlinedLabel(Engine::SceneObject& object, const std::string& text, float fontSize) {
     Engine::Label& label = UiKit::AddLabel(object, text, fontSize);
@@ -178,6 +189,29 @@ Engine::RectTransform& BuildElementRoot(Engine::SceneObject& panel) {
 
 // Over everything, dimming the screen and catching every press behind it
 // while it is open.
+// A caption, then the thumbnails in a row; hidden until a day unlocks skins.
+void BuildUnlockedSkinRow(Engine::SceneObject& panel, LoginBonus::LoginBonusPopup& popup) {
+    Engine::SceneObject& row = UiKit::AddRect(panel, "UnlockedSkins", TopCentre, UnlockedRowPosition, UnlockedRowSize);
+    Engine::SceneObject& caption = UiKit::AddRect(row, "Caption", {0, 0.5f}, {0, 0}, {UnlockedCaptionWidth, UnlockedRowSize.y});
+    AddOutlinedLabel(caption, Texts::Get(UnlockedCaptionTextKey), UnlockedCaptionFontSize).SetColor(CaptionYellow);
+    const float thumbnailsWidth = UnlockedRowSize.x - UnlockedCaptionWidth;
+    Engine::SceneObject& thumbnails =
+        UiKit::AddRect(row, "Thumbnails", {1, 0.5f}, {0, 0}, {thumbnailsWidth, UnlockedRowSize.y});
+    auto& layout = thumbnails.AddComponent<Engine::HorizontalLayoutGroup>();
+    layout.SetSpacing(UnlockedThumbnailSpacing);
+    layout.SetChildAlignment(Engine::TextAnchor::MiddleLeft);
+    for (int i = 0; i < UnlockedThumbnailCount; ++i) {
+        Engine::SceneObject& cell = UiKit::AddRect(thumbnails, "Skin" + std::to_string(i), {0, 0.5f}, {0, 0},
+                                                   UnlockedThumbnailSize);
+        UiKit::AddImage(cell, "UI/cell_frame").SetRaycastTarget(false);
+        Engine::Image& picture = UiKit::AddImage(UiKit::AddStretched(cell, "Thumbnail"), "UI/white");
+        picture.SetPreserveAspect(true);
+        picture.SetRaycastTarget(false);
+        popup.unlockedSkinImages.emplace_back(&picture);
+    }
+    popup.unlockedSkinRow = &row;
+}
+
 void BuildLoginBonusPopup(Engine::Scene& scene, Title::TitleManager& manager) {
     Engine::SceneObject& canvas = UiKit::AddCanvas(scene, "LoginBonusCanvas", LoginBonusSortingOrder);
     Engine::SceneObject& root = UiKit::AddStretched(canvas, "LoginBonusPopup");
@@ -190,6 +224,7 @@ void BuildLoginBonusPopup(Engine::Scene& scene, Title::TitleManager& manager) {
                                          ClosePosition);
 
     auto& popup = root.AddComponent<LoginBonus::LoginBonusPopup>();
+    BuildUnlockedSkinRow(panel, popup);
     popup.loginBonusElement = LoginBonusElement();
     popup.elementRoot = &elementRoot;
     popup.canvasGroup = &group;

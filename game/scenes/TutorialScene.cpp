@@ -35,6 +35,7 @@ using namespace UiKit::Anchors;
 
 constexpr Engine::Color DimmerColor{0, 0, 0, 0.6f};
 constexpr float OutlineWidth = 5;
+constexpr Engine::Color TryAgainColor = Engine::Color::FromRGBA8(0xff, 0xd2, 0x3f);
 
 // The main game's lanes, each with its prize's place moved to the middle.
 LaneField::Lanes AddLanes(Engine::Scene& scene) {
@@ -136,6 +137,11 @@ void AddUi(Engine::Scene& scene, Tutorial::TutorialManager& manager) {
     Engine::SceneObject& safeArea = UiKit::AddSafeArea(canvas);
     manager.sceneChangeButtons.emplace_back(&ButtonFactory::CreateSceneChangeIconButton(
         safeArea, "btnSkip", "UI/icon_home", SceneNames::Title, TopLeft, SkipButtonPosition));
+    Engine::SceneObject& tryAgain = UiKit::AddRect(safeArea, "TryAgain", Centre, TryAgainPosition, TryAgainSize);
+    Engine::Label& tryAgainLabel = UiKit::AddLabel(tryAgain, Texts::Get(TryAgainTextKey), TryAgainFontSize);
+    tryAgainLabel.SetColor(TryAgainColor);
+    tryAgainLabel.SetOutline(OutlineWidth * 2, UiKit::InkColor);
+    manager.tryAgainLabel = &tryAgainLabel;
     manager.resultView = &AddResultView(canvas, manager);
 }
 

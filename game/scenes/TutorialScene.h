@@ -22,6 +22,12 @@ constexpr int ArrowSortingOrder = 15;
 constexpr Engine::Vector2 FingerPosition{0.9f, -1.0f};
 constexpr int FingerSortingOrder = 25;
 constexpr const char* CaptionTextKey = "tutorial.swipeUp";
+// Canvas units from the screen's middle: left of the ring, between it and the front lane,
+// clear of the finger's caption on the right and of the banner below.
+constexpr Engine::Vector2 TryAgainPosition{-230, -470};
+constexpr Engine::Vector2 TryAgainSize{520, 120};
+constexpr float TryAgainFontSize = 72;
+constexpr const char* TryAgainTextKey = "tutorial.tryAgain";
 constexpr Engine::Vector2 CaptionPosition{0.9f, -0.2f};  // its left edge, from the finger's centre
 constexpr float CaptionSize = 0.7f;
 constexpr float CaptionOutlineWidth = 0.08f;

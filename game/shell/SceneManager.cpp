@@ -13,10 +13,12 @@ void SceneManager::Awake() {
 void SceneManager::OnDestroy() { FadeSequence.Kill(); }
 
 // Built once and replayed: forward covers the screen, backwards uncovers it.
+// It runs by real time: a scene may be left from a paused play.
 void SceneManager::BuildFadeSequence() {
     FadeSequence = Engine::Sequence::Create();
     FadeSequence.Append(Engine::UiTweens::Fade(*imgCover, 1.f, FadeSeconds).SetEase(Engine::Ease::Linear))
         .SetAutoKill(false)
+        .SetIgnoreTimeScale(true)
         .SetTarget(Engine::Ref<SceneManager>(this))
         .OnStepComplete([this] { isFading = !isFading; })
         .Pause();

@@ -74,6 +74,18 @@ void SkinManager::UpdateListView(SkinType type) {
         }
         ShowSkin(element, ids[index], ownedIds, equippedId);
     }
+    UpdateTabMarks();
+}
+
+void SkinManager::UpdateTabMarks() {
+    const PlayerDataManager& player = PlayerDataManager::Instance();
+    for (const auto& tab : tabs) {
+        const std::vector<int> ids = skinMaster->GetSkinIdList(static_cast<SkinType>(tab->Id()));
+        if (std::any_of(ids.begin(), ids.end(), [&](int id) { return player.IsNewSkinId(id); }))
+            tab->ShowNew();
+        else
+            tab->HideNew();
+    }
 }
 
 void SkinManager::ShowSkin(ListViewElement& element, int skinId, const std::vector<int>& ownedIds, int equippedId) {
@@ -106,6 +118,7 @@ void SkinManager::UpdatePlayerSkin(ListViewElement& element, SkinType type) {
     if (element.IsNew()) {
         player.TransferSkinId(skinId);
         element.HideNew();
+        UpdateTabMarks();
     }
     switch (type) {
         case SkinType::Ring:

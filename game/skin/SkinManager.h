@@ -52,6 +52,8 @@ protected:
     void Start() override;
 
 private:
+    // Each tab shows the new mark while a skin of its kind is new.
+    void UpdateTabMarks();
     static constexpr auto CellCount = static_cast<std::size_t>(Data::Master::SkinMaster::SkinMaxCreatableNum);
 
     void InitializeTab(const Engine::Ref<ListViewElement>& tab, SkinType type, bool isActive);

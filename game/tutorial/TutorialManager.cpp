@@ -1,5 +1,7 @@
 #include "game/tutorial/TutorialManager.h"
 
+#include "engine/ui/UiTweens.h"
+
 #include <cstddef>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -55,6 +57,8 @@ int TutorialManager::ShownPrizeIndex() const {
 }
 
 void TutorialManager::Awake() {
+    RequireLink(tryAgainLabel, "TutorialManager", "tryAgainLabel");
+    tryAgainLabel->SetAlpha(0);
     RequireLink(ring, "TutorialManager", "ring");
     RequireLink(prizeTemplate, "TutorialManager", "prizeTemplate");
     RequireLink(lanes, "TutorialManager", "lanes", TargetNum);
@@ -121,7 +125,20 @@ void TutorialManager::Failure() {
     const Engine::Ref<Prize> taken(field.AcquiredPrize());
     Refresh();
     if (Prize* prize = taken.Get()) ReplacePrize(*prize);
+    ShowTryAgain();
 }
+
+// The guide stays as it was: the word only says the throw did not count.
+void TutorialManager::ShowTryAgain() {
+    tryAgain.Kill();
+    tryAgainLabel->SetAlpha(1);
+    tryAgain = Engine::Sequence::Create()
+                   .AppendInterval(TryAgainHoldSeconds)
+                   .Append(Engine::UiTweens::Fade(*tryAgainLabel, 0, TryAgainFadeSeconds))
+                   .SetTarget(Engine::Ref<TutorialManager>(this));
+}
+
+void TutorialManager::OnDestroy() { tryAgain.Kill(); }
 
 // Unlike the main game, a caught prize goes whatever the outcome.
 void TutorialManager::Refresh() {

@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/tween/Sequence.h"
+#include "engine/ui/Label.h"
 #include <functional>
 #include <vector>
 
@@ -30,6 +32,9 @@ class TutorialManager : public Engine::Component {
 public:
     static constexpr float SettleDelay = MainGame::ThrowSettler::SettleDelay;
     static constexpr int TargetNum = 3;
+    // A miss is answered with a short word beside the guide, then it fades.
+    static constexpr float TryAgainHoldSeconds = 1.0f;
+    static constexpr float TryAgainFadeSeconds = 0.3f;
 
     // Editor-set.
     Engine::Ref<MainGame::Ring> ring;
@@ -39,6 +44,7 @@ public:
     Engine::Ref<Engine::SceneObject> resultView;
     Engine::Ref<ArrowAnimator> arrowAnimator;
     Engine::Ref<FingerAnimator> fingerAnimator;
+    Engine::Ref<Engine::Label> tryAgainLabel;  // clear until a miss
 
     int SuccessCount() const { return successCount; }
     bool IsGameEnd() const { return isGameEnd; }
@@ -55,6 +61,7 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void OnDestroy() override;
 
 private:
     Engine::Routine StartTutorial();
@@ -63,6 +70,7 @@ private:
 
     void Success();
     void Failure();
+    void ShowTryAgain();
     void Refresh();
     void Finish();
     void SwitchActivePrize();
@@ -73,6 +81,7 @@ private:
     MainGame::PrizeField field;
     MainGame::ThrowSettler throwSettler;
     std::vector<Engine::Subscription> finishSubscriptions;
+    Engine::Sequence tryAgain;
 };
 
 }  // namespace Tutorial

@@ -1,5 +1,6 @@
 #include "game/util/OptionMenu.h"
 
+#include "engine/core/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/UiTweens.h"
 #include "game/shell/RequireLinks.h"
@@ -19,8 +20,11 @@ void OptionMenu::Start() {
     SetObjectActive(btnBlocker, false);
 }
 
+// Leaving the scene from the open menu (its home button) must not leave the
+// next scene frozen.
 void OptionMenu::OnDestroy() {
     fadeIn.Kill();
+    ResumePlay();
 }
 
 void OptionMenu::SwitchMenu() {
@@ -34,7 +38,10 @@ void OptionMenu::Open() {
     isOpen = true;
     SetObjectActive(btnBlocker, true);
     fadeIn.Kill();
-    fadeIn = Engine::UiTweens::Fade(*group, 1.f, FadeInSeconds).OnComplete([this] { SwitchGroupInteractable(true); });
+    fadeIn = Engine::UiTweens::Fade(*group, 1.f, FadeInSeconds)
+                 .SetIgnoreTimeScale(true)
+                 .OnComplete([this] { SwitchGroupInteractable(true); });
+    if (isPausingPlay) PausePlay();
 }
 
 // Closing during the fade-in stops it, or the closed panel would fade back in
@@ -44,6 +51,19 @@ void OptionMenu::Close() {
     fadeIn.Kill();
     SwitchGroupInteractable(false);
     SetObjectActive(btnBlocker, false);
+    ResumePlay();
+}
+
+void OptionMenu::PausePlay() {
+    if (pausedTimeScale) return;
+    pausedTimeScale = Engine::Time::TimeScale();
+    Engine::Time::SetTimeScale(0);
+}
+
+void OptionMenu::ResumePlay() {
+    if (!pausedTimeScale) return;
+    Engine::Time::SetTimeScale(*pausedTimeScale);
+    pausedTimeScale.reset();
 }
 
 void OptionMenu::SwitchGroupInteractable(bool isActive) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/tween/Tween.h"
@@ -8,7 +10,8 @@
 // The option menu: a panel that the menu button opens and closes. While it is
 // open a full-screen click catcher behind the panel closes it on a click
 // anywhere outside. The panel fades in over 0.1 s and takes clicks only
-// after that; it disappears at once.
+// after that; it disappears at once. A menu over a play pauses it while it
+// is open: game time stands still, and the menu's own fade runs by real time.
 class OptionMenu : public Engine::Component {
 public:
     static constexpr float FadeInSeconds = 0.1f;
@@ -19,8 +22,11 @@ public:
     Engine::Ref<Engine::Button> btnHome;
     Engine::Ref<Engine::CanvasGroup> group;
     bool isActiveHomeButton = false;
+    bool isPausingPlay = false;
 
     bool IsOpen() const { return isOpen; }
+    // Game time stands still because of this menu.
+    bool IsPausingPlay() const { return pausedTimeScale.has_value(); }
 
     void SwitchMenu();
     void Open();
@@ -34,8 +40,11 @@ protected:
 
 private:
     static void SetObjectActive(const Engine::Ref<Engine::Button>& button, bool active);
+    void PausePlay();
+    void ResumePlay();
 
     bool isOpen = false;
+    std::optional<float> pausedTimeScale;  // the time scale to return to
     Engine::Tween fadeIn;
     Engine::Subscription menuSubscription, blockerSubscription;
 };

@@ -5,6 +5,8 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/Sprite.h"
@@ -34,6 +36,9 @@ constexpr Engine::Vector2 kActionSize{380, 119};  // the wide bases at four fift
 constexpr float kActionGap = 20;
 constexpr float kActionBottom = 40;
 constexpr float kTextWidth = 780;
+constexpr float kUrlFontSize = 26;
+// A bold character is at most about two thirds of the font size wide.
+constexpr std::size_t kUrlLineChars = static_cast<std::size_t>(kTextWidth / (kUrlFontSize * 0.66f));
 constexpr Engine::Color kDimmer{0, 0, 0, 0.7f};
 constexpr Engine::Color kInk = Engine::Color::FromRGBA8(0x2a, 0x1f, 0x3d);
 constexpr Engine::Color kLink = Engine::Color::FromRGBA8(0x25, 0x6c, 0xd0);
@@ -77,14 +82,34 @@ void AddPicture(Engine::SceneObject& panel, const std::filesystem::path& file) {
     }
 }
 
+// A link is never broken inside a word: it goes onto several lines only
+// after its separators, each line at most what the width holds (a part
+// longer than that keeps a line of its own).
+std::string BrokenAtSeparators(const std::string& url, std::size_t maxLineChars) {
+    std::vector<std::string> parts(1);
+    for (const char c : url) {
+        parts.back() += c;
+        if (std::string_view("/?&=").find(c) != std::string_view::npos) parts.emplace_back();
+    }
+    std::string text, line;
+    for (const std::string& part : parts) {
+        if (!line.empty() && line.size() + part.size() > maxLineChars) {
+            text += line + "\n";
+            line.clear();
+        }
+        line += part;
+    }
+    return text + line;
+}
+
 void AddTexts(Engine::SceneObject& panel, const ShareRequest& request) {
     const float textTop = kPictureTop - kPictureSize.y - 2 * kPictureBorder - 20;
     Engine::SceneObject& text = Engine::UiBuilder::AddRect(panel, "ShareText", kTop, {0, textTop}, {kTextWidth, 110});
     auto& textLabel = AddText(text, request.text, 40);
     textLabel.SetColor(kInk);
     textLabel.SetWrapping(true);
-    Engine::SceneObject& url = Engine::UiBuilder::AddRect(panel, "ShareUrl", kTop, {0, textTop - 120}, {kTextWidth, 60});
-    auto& urlLabel = AddText(url, request.url, 26);
+    Engine::SceneObject& url = Engine::UiBuilder::AddRect(panel, "ShareUrl", kTop, {0, textTop - 120}, {kTextWidth, 90});
+    auto& urlLabel = AddText(url, BrokenAtSeparators(request.url, kUrlLineChars), kUrlFontSize);
     urlLabel.SetColor(kLink);
     urlLabel.SetWrapping(true);
 }

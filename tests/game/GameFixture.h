@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "ScreenCapture.h"
 #include "TestFolders.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Runtime.h"
@@ -21,6 +22,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/storage/PrefStore.h"
 #include "engine/ui/UiQuery.h"
+#include "engine/ui/UiTree.h"
 #include "game/data/master/MasterDataManager.h"
 #include "game/data/model/Player.h"
 #include "game/data/model/PlayerDataManager.h"
@@ -171,6 +173,28 @@ protected:
     bool WaitReachable(const std::string& name, int limit = 600) {
         RunUntil([&] { return IsReachable(name); }, limit);
         return IsReachable(name);
+    }
+
+    // Runs one frame and returns it as the game drew it.
+    ScreenCapture CaptureFrame() {
+        const std::filesystem::path file = Folder() / "capture.png";
+        std::filesystem::remove(file);
+        Runtime().CaptureFrame(file);
+        RunFrames(1);
+        return ScreenCapture(file);
+    }
+    // The screen pixels the topmost active UI object of that name covers; none when there is none.
+    static std::optional<PixelBox> ScreenBoxOf(const std::string& name) {
+        const std::vector<Engine::UiNode> nodes = Engine::UiTree::CollectAll();
+        for (auto node = nodes.rbegin(); node != nodes.rend(); ++node) {
+            if (node->object->Name() != name) continue;
+            const Engine::Vector2 a = node->toScreen.Apply({node->rect.x, node->rect.y});
+            const Engine::Vector2 b =
+                node->toScreen.Apply({node->rect.x + node->rect.width, node->rect.y + node->rect.height});
+            return PixelBox{static_cast<int>(std::min(a.x, b.x)), static_cast<int>(std::min(a.y, b.y)),
+                            static_cast<int>(std::max(a.x, b.x)), static_cast<int>(std::max(a.y, b.y))};
+        }
+        return std::nullopt;
     }
 
 private:

@@ -37,6 +37,21 @@ TEST_F(TweenTest, PlaysFromTheNextFrameWithOutQuadAndLandsExactlyOnItsEnd) {
     EXPECT_EQ(0, manager.ActiveCount());
 }
 
+// A paused game (time scale 0) holds its tweens still; a pause menu's own fade runs on.
+TEST_F(TweenTest, ATweenThatIgnoresTheTimeScaleRunsByRealTimeThroughAPause) {
+    float menu = 0;
+    Linear(1, 0.5f);
+    Tween::To<float>([&] { return menu; }, [&](float v) { menu = v; }, 1, 0.5f)
+        .SetEase(Ease::Linear)
+        .SetIgnoreTimeScale(true);
+    manager.Advance(0, 0.25f);
+    EXPECT_EQ(value, 0);
+    EXPECT_EQ(menu, 0.5f);
+    manager.Advance(0.25f, 0.25f);
+    EXPECT_EQ(value, 0.5f);
+    EXPECT_EQ(menu, 1);
+}
+
 TEST_F(TweenTest, TweensIntsVectorsAndColours) {
     int number = 120;
     Vector3 position{0, 0, 0};

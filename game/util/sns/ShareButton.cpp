@@ -7,7 +7,9 @@
 #include "engine/platform/Device.h"
 #include "engine/ui/Notice.h"
 #include "engine/scene/SceneObject.h"
+#include "game/data/model/PlayerDataManager.h"
 #include "game/shell/GameSettings.h"
+#include "game/shell/Score.h"
 #include "game/text/Texts.h"
 #include "game/util/SiblingButton.h"
 #include "game/util/sns/SnsNotices.h"
@@ -49,6 +51,17 @@ void ShareButton::Awake() {
     clickSubscription = myButton->onClick.Subscribe([this] { OnClick(); });
 }
 
+std::string ShareButton::TextWithScore() const {
+    const Score* shown = score.Get();
+    const std::string number =
+        std::to_string(shown ? shown->Number() : PlayerDataManager::Instance().HighScore());
+    std::string text = shareText;
+    const std::string placeholder = ScorePlaceholder;
+    for (std::size_t at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at + number.size()))
+        text.replace(at, placeholder.size(), number);
+    return text;
+}
+
 // A disabled button takes no click, so a double tap starts one share.
 void ShareButton::OnClick() {
     SetButtonEnabled(false);
@@ -65,7 +78,7 @@ Engine::Routine ShareButton::Share() {
     // the data-directory-relative FilePath would land at the filesystem root.
     Engine::Runtime::Current()->CaptureFrame(fullFilePath);
     while (!Exists(fullFilePath)) co_await Engine::NextFrame();
-    if (!Sdk::ShareSheet::Current().Share({shareText, urlAndroid, fullFilePath}))
+    if (!Sdk::ShareSheet::Current().Share({TextWithScore(), urlAndroid, fullFilePath}))
         Engine::Notice::Show(SnsNotices::ShareUnavailable);
     SetButtonEnabled(true);
 }

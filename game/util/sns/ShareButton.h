@@ -7,6 +7,8 @@
 #include "engine/core/Routine.h"
 #include "engine/ui/Button.h"
 
+class Score;
+
 namespace Util::Sns {
 
 // Shares a screenshot of the current screen: a click captures the screen
@@ -19,11 +21,17 @@ public:
     static constexpr const char* directoryName = "images";
     static constexpr const char* fileName = "screenshot.png";
     static constexpr const char* ShareTextKey = "share.text";  // unless the settings hold a share text
+    // Where the share text names the score; a text without it is shared as it is.
+    static constexpr const char* ScorePlaceholder = "{score}";
 
     // Editor-set: what the share sheet offers with the picture.
     std::string shareText;
     std::string urlAndroid;
     std::string urlIOS;  // for an iOS build; the sheet is handed urlAndroid
+    Engine::Ref<Score> score;  // the number the text names; none (a screen without one): the player's best
+
+    // shareText with the score in place of every ScorePlaceholder.
+    std::string TextWithScore() const;
 
     const std::filesystem::path& FullDirectoryPath() const { return fullDirectoryPath; }
     const std::filesystem::path& FullFilePath() const { return fullFilePath; }

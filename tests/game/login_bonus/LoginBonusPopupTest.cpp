@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "../title/TitleSceneFixture.h"
+#include "engine/assets/Sprite.h"
 #include "engine/core/Log.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/data/master/LoginBonusMaster.h"
@@ -150,7 +152,23 @@ TEST_F(LoginBonusPopupTest, TodaysCellFollowsTheDaysCountedAndTheSkinsTheWholeCo
         EXPECT_EQ(stored.loginBonusCount, c.loginBonusCount + 1);
         EXPECT_EQ(stored.lastLoginTime, NewYearsDay);
         EXPECT_EQ(stored.newSkinIds, c.expectedNewSkinIds);
-        EXPECT_EQ(CheckedCells(), std::vector<int>{c.todayIndex});
+        std::vector<int> takenThisWeek;
+        for (int i = 0; i <= c.todayIndex; ++i) takenThisWeek.push_back(i);
+        EXPECT_EQ(CheckedCells(), takenThisWeek) << "every day taken this week, today's too";
+        for (int i = 0; i < c.todayIndex; ++i) EXPECT_EQ(Cell(i).imgCheckIcon->Alpha(), 1.f) << "at once";
+
+        // The skins this day unlocked are shown, the first few of them.
+        std::vector<int> unlocked;
+        for (int id : c.expectedNewSkinIds)
+            if (std::find(c.newSkinIds.begin(), c.newSkinIds.end(), id) == c.newSkinIds.end()) unlocked.push_back(id);
+        EXPECT_EQ(Popup()->unlockedSkinRow->ActiveSelf(), !unlocked.empty());
+        const auto& thumbnails = Popup()->unlockedSkinImages;
+        for (std::size_t i = 0; i < thumbnails.size(); ++i) {
+            EXPECT_EQ(thumbnails[i]->Object().ActiveInHierarchy(), i < unlocked.size()) << i;
+            if (i < unlocked.size()) {
+                EXPECT_EQ(thumbnails[i]->GetSprite()->path, "Thumbnail/" + std::to_string(unlocked[i]));
+            }
+        }
     }
 }
 

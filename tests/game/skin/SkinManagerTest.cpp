@@ -146,6 +146,21 @@ TEST_F(SkinManagerTest, EquippingANewSkinMakesItAcquiredAndSaves) {
     EXPECT_FALSE(Cell(0).IsSelected());
 }
 
+// A new background or prize skin is found from any tab: its kind's tab says so.
+TEST_F(SkinManagerTest, EachTabHoldingANewSkinCarriesTheNewMarkUntilTheSkinIsEquipped) {
+    StoreRecord({{"newSkinIds", {1002, 2003}}});
+    EnterSkinScene();
+    EXPECT_FALSE(IsShown(Tab(0).imgNew)) << "no new ring";
+    EXPECT_TRUE(IsShown(Tab(1).imgNew));
+    EXPECT_TRUE(IsShown(Tab(2).imgNew));
+
+    Tap("typeTabBackground");
+    TapCell(1);  // skin 1002
+    ASSERT_EQ(Player().SelectBackgroundSkinId(), 1002);
+    EXPECT_FALSE(IsShown(Tab(1).imgNew)) << "nothing new left of its kind";
+    EXPECT_TRUE(IsShown(Tab(2).imgNew));
+}
+
 TEST_F(SkinManagerTest, EquippingABackgroundChangesThePictureAtOnceAPrizeOnlyStoresItsId) {
     StoreRecord({{"acquiredSkinIds", {1, 2, 1001, 1002, 2001, 2002}}});
     EnterSkinScene();

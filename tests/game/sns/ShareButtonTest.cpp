@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/Notice.h"
+#include "game/data/model/PlayerDataManager.h"
 #include "game/sns/SnsFixture.h"
 #include "game/util/sns/ShareButton.h"
 #include "game/util/sns/SnsNotices.h"
@@ -55,6 +56,16 @@ TEST_F(ShareButtonTest, TheSheetGetsTheSettingsShareTextTheAndroidUrlAndTheAbsol
     EXPECT_EQ(share.FullFilePath(), Screenshot());
     EXPECT_EQ(share.FilePath(), "/images/screenshot.png");
     EXPECT_EQ(share.urlIOS, SnsTest::ScopedSettings::UrlIOS);
+}
+
+// The result window's button names the play's score; elsewhere the best is named.
+TEST_F(ShareButtonTest, TheShareTextNamesTheScoreWhereverItAsksForIt) {
+    auto& share = CreateShareButton();
+    share.shareText = "I scored {score}! Beat {score}?";
+    PlayerDataManager::Instance().UpdateHighScore(870);
+    Share();
+    ASSERT_EQ(sheet.requests.size(), 1u);
+    EXPECT_EQ(sheet.requests[0].text, "I scored 870! Beat 870?");
 }
 
 TEST_F(ShareButtonTest, EveryShareDeletesTheOldScreenshotFirstAndSharesOnlyItsOwnCapture) {

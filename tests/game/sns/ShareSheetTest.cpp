@@ -84,6 +84,31 @@ TEST(DesktopShareSheetTest, WithAWindowItShowsThePictureTextAndLinkAndANewShareR
     EXPECT_EQ(thumbnail->GetSprite()->region, (Engine::Rect{0, 0, PictureWidth, PictureHeight}));
 }
 
+// The store link is longer than the sheet is wide: it goes onto lines only after its separators.
+TEST(DesktopShareSheetTest, ALongLinkIsNeverBrokenInsideAWord) {
+    Engine::Assets::SetRoot(RINGTOSS_ASSETS_DIR);
+    UiTest::TempDirectory folder;
+    Engine::Runtime runtime{Engine::RuntimeOptions{false, {}}};
+    Sdk::DesktopShareSheet sheet;
+    const std::string url = "https://play.google.com/store/apps/details?id=com.smallstudio.ringtoss&hl=en";
+    sheet.Share({"text", url, WritePicture(folder.Path())});
+    runtime.Frame();
+    const std::string shown = ComponentOf<Engine::Label>(runtime, "ShareUrl")->Text();
+    std::string joined;
+    std::size_t lines = 1;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        if (shown[i] != '\n') {
+            joined += shown[i];
+            continue;
+        }
+        ++lines;
+        ASSERT_GT(i, 0u);
+        EXPECT_NE(std::string("/?&=").find(shown[i - 1]), std::string::npos) << "a break after " << shown[i - 1];
+    }
+    EXPECT_EQ(joined, url);
+    EXPECT_GT(lines, 1u);
+}
+
 namespace {
 
 // The on-screen sheet over a plain screen with one button of the game on it.

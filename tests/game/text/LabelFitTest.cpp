@@ -20,6 +20,7 @@
 #include "game/data/master/MasterDataManager.h"
 #include "game/data/model/PlayerDataManager.h"
 #include "game/login_bonus/Element.h"
+#include "game/main_game/LevelBanner.h"
 #include "game/main_game/Result.h"
 #include "game/scenes/GameScenes.h"
 #include "game/shell/EmptySceneManager.h"
@@ -112,6 +113,9 @@ protected:
         for (MainGame::Result* result : runtime.FindObjectsOfType<MainGame::Result>())
             texts[result->rewardLabel.Get()].push_back(
                 {MainGame::Result::RewardTextKey, Texts::Get(MainGame::Result::RewardTextKey, {{"amount", widest}})});
+        for (MainGame::LevelBanner* banner : runtime.FindObjectsOfType<MainGame::LevelBanner>())
+            texts[banner->levelLabel.Get()].push_back(
+                {banner->levelTextKey, Texts::Get(banner->levelTextKey, {{"level", "12"}})});
         return texts;
     }
 

@@ -72,17 +72,23 @@ TEST_F(TutorialFlowTest, ThreeSuccessesWalkTheTargetsOfLanesOneZeroTwoWithTheirG
 TEST_F(TutorialFlowTest, MissesOfEveryKindKeepTheSameTargetAndGuide) {
     Boot();
     const Throw kMisses[] = {kFrontLane, kFallShort, kMiddleLaneBesideThePrize, kBackLane};
+    EXPECT_EQ(manager->tryAgainLabel->Alpha(), 0.f);
     for (const Throw& miss : kMisses) {
         SCOPED_TRACE("swipe of " + std::to_string(miss.upPixels) + " px");
         EXPECT_NE(ThrowAndSettle(miss).type, EndType::Success);
         EXPECT_EQ(manager->SuccessCount(), 0);
         EXPECT_EQ(manager->ShownPrizeIndex(), 1);
         EXPECT_EQ(ShownPrizeCount(), 1);
+        EXPECT_EQ(manager->tryAgainLabel->Alpha(), 1.f) << "a miss is answered at once";
+        EXPECT_EQ(manager->tryAgainLabel->Text(), "Try again!");
     }
     ExpectGuides(5.4f, 5.2f);
+    Seconds(Tutorial::TutorialManager::TryAgainHoldSeconds + Tutorial::TutorialManager::TryAgainFadeSeconds + 0.1f);
+    EXPECT_EQ(manager->tryAgainLabel->Alpha(), 0.f) << "and the word fades";
 
     EXPECT_EQ(ThrowAndSettle(kMiddleLane).type, EndType::Success);
     EXPECT_EQ(manager->ShownPrizeIndex(), 0);
+    EXPECT_EQ(manager->tryAgainLabel->Alpha(), 0.f) << "a catch needs no word";
 }
 
 TEST_F(TutorialFlowTest, AForcedFailureIsSettledAtOnceAFailureOrSuccessAfterThreeQuartersOfASecond) {

@@ -179,7 +179,7 @@ TEST_F(LaneThrowTest, ASuccessScoresTheTakenPrizeAndRemovesIt) {
     Manager().ResultAction(true);
     EXPECT_EQ(Manager().AcquiredPrize(), nullptr);
     EXPECT_EQ(target.scoreLabel->Text(), std::to_string(target.Model()->score));
-    EXPECT_EQ(target.bonusScoreLabel->Text(), "30");
+    EXPECT_EQ(target.bonusScoreLabel->Text(), "+30");
     for (int i = 0; i < 3; ++i) EXPECT_FALSE(IsLaneArmed(LaneAt(i)));
     for (const auto& prize : Manager().Prizes()) EXPECT_FALSE(IsArmed(*prize));
     RunFrames(1);

@@ -238,7 +238,7 @@ TEST_F(PrizeTest, TheBonusLabelFollowsTheScoreLabelAfterAFifthOfASecond) {
     Prize& prize = CreatePrize(0, {0, -3.2f, 0});
     prize.SetBonusScore(50);
     prize.PlaySuccessAnimation(40);
-    EXPECT_EQ(prize.bonusScoreLabel->Text(), "50");
+    EXPECT_EQ(prize.bonusScoreLabel->Text(), "+50");
     RunSeconds(0.15f);
     EXPECT_GT(prize.scoreLabel->Alpha(), 0.5f);
     EXPECT_EQ(prize.bonusScoreLabel->Alpha(), 0.f);
@@ -246,6 +246,41 @@ TEST_F(PrizeTest, TheBonusLabelFollowsTheScoreLabelAfterAFifthOfASecond) {
     EXPECT_GT(prize.bonusScoreLabel->Alpha(), 0.5f);
     RunSeconds(1.f);
     EXPECT_NEAR(prize.bonusScoreLabel->Alpha(), 0.f, 1e-3f);
+}
+
+// Read as two numbers, "40" and "+50", at every moment of their rise.
+TEST_F(PrizeTest, TheScoreAndBonusLabelsNeverOverlap) {
+    Prize& prize = CreatePrize(0, {0, -3.2f, 0});
+    prize.SetBonusScore(50);
+    prize.PlaySuccessAnimation(40);
+    const Engine::WorldLabel& score = *prize.scoreLabel;
+    const Engine::WorldLabel& bonus = *prize.bonusScoreLabel;
+    const float apart = (score.Size() + bonus.Size()) / 2 + score.OutlineWidth() + bonus.OutlineWidth();
+    for (int frame = 0; frame < 90; ++frame) {
+        RunFrames(1);
+        if (score.Alpha() == 0 || bonus.Alpha() == 0) continue;
+        EXPECT_GT(score.GetTransform().Position().y - bonus.GetTransform().Position().y, apart) << frame;
+    }
+}
+
+// The catch is answered when the prize passes into the ring, not at the settle.
+TEST_F(PrizeTest, ACaughtPrizePopsAtOnceAndAFakeOneDoesNot) {
+    struct Case {
+        bool isFake;
+        bool pops;
+    };
+    for (const Case c : {Case{false, true}, Case{true, false}}) {
+        UsePrizeSkin(FakeAfterFirstSkin);
+        Prize& prize = CreatePrize(1, {0, 0, 0});
+        if (c.isFake) prize.Refresh(true);
+        ASSERT_EQ(prize.Kind() == Data::Model::PrizeKind::Fake, c.isFake);
+        const Engine::Vector3 rest = prize.mySprite->GetTransform().LocalScale();
+        prize.OnSuccessTrigger(*prize.successTrigger->MyCollider());
+        RunSeconds(Prize::CatchPopUpSeconds);
+        EXPECT_EQ(prize.mySprite->GetTransform().LocalScale().x > rest.x * 1.2f, c.pops) << c.isFake;
+        RunSeconds(Prize::CatchPopDownSeconds + 0.05f);
+        EXPECT_NEAR(prize.mySprite->GetTransform().LocalScale().x, rest.x, 1e-4f) << "back to its size";
+    }
 }
 
 TEST_F(PrizeTest, ABonusPrizeSweepsItsPictureAndLosesTheSweepAsANormalPrize) {

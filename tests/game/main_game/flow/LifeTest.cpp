@@ -33,9 +33,15 @@ TEST_F(LifeTest, TheGameStartsWithFourRingIconsAndAMissTakesTheOldestFirst) {
     life.Reduce();
     RunFrames(1);
     EXPECT_EQ(life.RemainNum(), 3);
-    EXPECT_FALSE(icons[0]) << "the oldest icon is gone";
+    EXPECT_EQ(life.LifeElements().front(), icons[1]) << "the count loses the oldest icon at once";
+    Seconds(LifeElement::PopSeconds / 2);
+    ASSERT_TRUE(icons[0]) << "it pops out in its place first";
+    EXPECT_GT(icons[0]->GetTransform().LocalScale().x, 1.2f);
+    EXPECT_LT(icons[0]->GetComponent<LifeElement>()->imgRingTop->GetColor().a, 1.f);
+    Seconds(LifeElement::PopSeconds / 2 + 0.05f);
+    EXPECT_FALSE(icons[0]) << "then it is gone";
     EXPECT_TRUE(icons[1] && icons[2] && icons[3]);
-    EXPECT_EQ(life.LifeElements().front(), icons[1]);
+    EXPECT_EQ(icons[1]->GetTransform().LocalScale().x, 1.f);
 }
 
 TEST_F(LifeTest, LivesStayBetweenZeroAndFourAndSayWhyTheyRefuse) {
@@ -49,7 +55,7 @@ TEST_F(LifeTest, LivesStayBetweenZeroAndFourAndSayWhyTheyRefuse) {
     life.Reduce();
     EXPECT_EQ(life.RemainNum(), 0);
     EXPECT_EQ(log.Count(LogLevel::Error, "最小値を下回る為、ライフを減算できません:-1"), 1);
-    RunFrames(1);
+    Seconds(LifeElement::PopSeconds + 0.05f);  // the icons have popped out
     EXPECT_TRUE(life.Object().Children().empty());
 
     life.Initialize(MainGame::MainGameManager::StartLife);  // as a continue does

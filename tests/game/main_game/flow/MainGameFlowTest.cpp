@@ -6,6 +6,8 @@
 #include "engine/core/Log.h"
 #include "engine/storage/PrefStore.h"
 #include "game/main_game/BestScoreEffect.h"
+#include "game/main_game/LevelBanner.h"
+#include "game/main_game/LifeElement.h"
 #include "game/main_game/flow/MainGameFixture.h"
 
 namespace {
@@ -56,7 +58,7 @@ TEST_F(MainGameFlowTest, MissesCostNoLifeBeforeTheFirstPointAndTheFifthMissAfter
         EXPECT_EQ(RemainNum(), expected);
         EXPECT_FALSE(manager->IsGameEnd());
         EXPECT_EQ(GetRing().MyState(), State::Wait);
-        RunFrames(1);  // the icon goes at the end of the frame
+        Seconds(LifeElement::PopSeconds + 0.05f);  // the icon goes once it has popped out
         EXPECT_EQ(LifeIconsInScene(), static_cast<std::size_t>(expected));
     }
     ThrowAndSettle(kFallShort);
@@ -228,10 +230,35 @@ TEST_F(MainGameFlowTest, TheStateDumpReportsTheControllerByName) {
     EXPECT_STREQ(manager->StateName(), "MainGameManager");
     const nlohmann::ordered_json expected = {
         {"Difficulty", 1},         {"NextNeedScore", 1000000},
-        {"BonusScore", 0},         {"IsGameEnd", false},
+        {"BonusScore", 0},         {"EarnedCoin", 4},
+        {"IsGameEnd", false},
         {"IsPlayedBestScoreEffect", true}, {"Score", 40},
         {"RemainNum", 4},          {"RingState", "Wait"}};
     EXPECT_EQ(state, expected);
+}
+
+// The rise is answered at once: the banner is on the screen in the frame
+// after the settle that raised the level, and gone again a moment later.
+TEST_F(MainGameFlowTest, ALevelRiseShowsItsBannerInTheNextFrame) {
+    Boot(With(With(StillField(), "Data/PrizeMaster_2001", OnlyPrizesOf(10)), "Data/GameStageLevelMaster",
+              Levels({10}, {})));
+    const std::optional<GameTest::PixelBox> strip = ScreenBoxOf("LevelBanner");
+    ASSERT_TRUE(strip.has_value());
+    auto isCaptionYellow = [](GameTest::Pixel p) { return p.r > 220 && p.g > 180 && p.b < 110; };
+    auto isDimmed = [](GameTest::Pixel p) { return p.r + p.g + p.b < 200; };
+    const GameTest::ScreenCapture before = CaptureFrame();
+    const int yellowBefore = before.Count(*strip, isCaptionYellow);
+    const int darkBefore = before.Count(*strip, isDimmed);
+
+    ASSERT_EQ(ThrowAndSettle(kFrontLane).type, EndType::Success);
+    ASSERT_EQ(manager->Difficulty(), 2);
+    const GameTest::ScreenCapture after = CaptureFrame();
+    EXPECT_GT(after.Count(*strip, isCaptionYellow), yellowBefore + 3000) << "the caption is there";
+    EXPECT_GT(after.Count(*strip, isDimmed), darkBefore + after.Width() * 50) << "on its strip across the screen";
+    EXPECT_EQ(manager->levelBanner->levelLabel->Text(), "LEVEL 2");
+
+    Seconds(2);
+    EXPECT_FALSE(manager->levelBanner->IsShown());
 }
 
 }  // namespace

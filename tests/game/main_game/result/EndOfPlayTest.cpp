@@ -13,6 +13,7 @@
 #include "game/main_game/flow/MainGameFixture.h"
 #include "game/services/AdManager.h"
 #include "game/services/FakeAdSdk.h"
+#include "game/shell/Score.h"
 #include "sdk/ads/AdEvents.h"
 
 namespace {
@@ -81,6 +82,7 @@ protected:
     // The controller has left for the title once the fade change has run.
     void ExpectRetireToTheTitle() {
         Engine::LogCapture log;
+        ASSERT_TRUE(WaitReachable("btnRetire", 60)) << "the retire button takes taps after a moment";
         Tap("btnRetire");
         EXPECT_EQ(log.Count(Engine::LogLevel::Warning, "Retire"), 1);
         EXPECT_TRUE(Window().IsOpen()) << "the window stays while the scene changes";
@@ -88,6 +90,18 @@ protected:
         RunFrames(2);
         ASSERT_NE(Engine::Runtime::Current()->ActiveScene(), nullptr);
         EXPECT_EQ(Engine::Runtime::Current()->ActiveScene()->Name(), "Title");
+    }
+
+    // Sampled from the capture: the bounds of a label's fill colour in its box,
+    // as wide over high as its digits make it.
+    static float InkAspect(const GameTest::ScreenCapture& frame, const std::string& label,
+                           const std::function<bool(GameTest::Pixel)>& isFill) {
+        const std::optional<GameTest::PixelBox> box = ScreenBoxOf(label);
+        EXPECT_TRUE(box.has_value()) << "no " << label << " on the screen";
+        if (!box) return 0;
+        const std::optional<GameTest::PixelBox> ink = frame.BoundsOf(*box, isFill);
+        EXPECT_TRUE(ink.has_value()) << label << " shows nothing";
+        return ink ? static_cast<float>(ink->Width()) / static_cast<float>(ink->Height()) : 0;
     }
 
 private:
@@ -164,6 +178,28 @@ TEST_F(EndOfPlayTest, TheOptionMenuLeadsHomeToTheTitle) {
     RunUntil([] { return Engine::FindObjectOfType<MainGame::MainGameManager>() == nullptr; }, 120);
     RunFrames(2);
     EXPECT_EQ(Engine::Runtime::Current()->ActiveScene()->Name(), "Title");
+}
+
+// A play below the best: the window's large number is the play's, with the
+// best and the coins earned beside it.
+TEST_F(EndOfPlayTest, TheWindowShowsThePlaysScoreTheBestAndTheCoinsAsTheirOwnNumbers) {
+    Boot(StillPrizesOf(100, Levels({}, {})), StoredPlayer(99999, 0));
+    ThrowAndSettle(kFrontLane);
+    MissUntilTheEnd();
+    Seconds(Score::CountSeconds);
+    EXPECT_EQ(Window().playScore->Number(), 100);
+    EXPECT_EQ(Window().score->Number(), 99999);
+    EXPECT_EQ(Window().earnedCoin->Number(), 10);
+
+    const GameTest::ScreenCapture frame = CaptureFrame();
+    ASSERT_TRUE(frame.IsValid());
+    auto isYellow = [](GameTest::Pixel p) { return p.r > 220 && p.g > 180 && p.b < 110; };
+    auto isBlue = [](GameTest::Pixel p) { return p.r < 110 && p.g > 130 && p.g < 200 && p.b > 200; };
+    const float play = InkAspect(frame, "PlayScoreLabel", isYellow);  // "100"
+    const float best = InkAspect(frame, "BestScoreLabel", isBlue);    // "99999"
+    EXPECT_GT(play, 1.2f);
+    EXPECT_GT(best, play * 1.4f) << "five digits against three";
+    EXPECT_GT(InkAspect(frame, "EarnedCoinLabel", isYellow), 0.8f);  // "10"
 }
 
 struct ShownNumberCase {

@@ -40,6 +40,7 @@ TEST_F(ResultWindowTest, WithNoVideoLoadedGoesStraightToRetireWithoutTheCoinVide
     EXPECT_TRUE(IsReachable("btnShare"));
 
     // Every click reports, and the window stays as it is while the controller leaves.
+    Seconds(MainGame::Result::RetireGuardSeconds + 0.05f);
     ASSERT_TRUE(Tap("btnRetire"));
     ASSERT_TRUE(Tap("btnRetire"));
     EXPECT_EQ(retires, 2);
@@ -67,11 +68,51 @@ TEST_F(ResultWindowTest, WithAVideoButNoInterstitialTheCountdownStartsAtOnceAndE
     EXPECT_FALSE(window->IsContinueShown());
     EXPECT_TRUE(window->IsRetireShown());
     EXPECT_TRUE(window->IsRewardShown());
-    EXPECT_TRUE(IsReachable("btnRetire"));
+    EXPECT_FALSE(IsReachable("btnRetire")) << "not in its first moment";
     EXPECT_TRUE(IsReachable("btnReward"));
+    Seconds(MainGame::Result::RetireGuardSeconds);
+    EXPECT_TRUE(IsReachable("btnRetire"));
     EXPECT_FALSE(window->timer->TimeGauge()->Enabled());
     EXPECT_FALSE(window->timer->timeLabel->Enabled());
     EXPECT_EQ(continues + retires, 0);
+}
+
+// The retire button appears where the continue button was: a tap meant for
+// CONTINUE that lands a moment late must not end the run.
+TEST_F(ResultWindowTest, TheRetireButtonTakesNoTapInItsFirstMoment) {
+    struct Case {
+        bool afterCountdown;  // else the window opens straight onto the retire choice
+        float tapAfter;       // seconds after the button appeared
+        int retires;
+    };
+    const Case kCases[] = {{false, 0, 0}, {false, 0.5f, 0}, {false, 0.65f, 1},
+                           {true, 0, 0},  {true, 0.5f, 0},  {true, 0.65f, 1}};
+    for (const Case c : kCases) {
+        retires = 0;
+        if (c.afterCountdown) LoadAds(false);
+        Open(10, true);
+        RunUntil([this] { return window->IsRetireShown(); }, 300);
+        ASSERT_TRUE(window->IsRetireShown());
+        Seconds(c.tapAfter);
+        GameFixture::Tap("btnRetire");  // pressed wherever it is, reachable or not
+        EXPECT_EQ(retires, c.retires) << c.afterCountdown << " after " << c.tapAfter << " s";
+        EXPECT_TRUE(window->IsOpen());
+        Seconds(1);
+        EXPECT_TRUE(window->IsRetireTappable());
+        ads->onAdEventReceived(Sdk::AdEvents::RewardedVideoLoadFailed);
+    }
+}
+
+TEST_F(ResultWindowTest, ShowsThePlaysScoreAndCoinsCountedUpBesideTheBest) {
+    window->ShowPlayRecord(130, 13);
+    Open(500, false);
+    EXPECT_EQ(window->score->textMesh->Text(), "500") << "the best at once";
+    Frames(3);
+    EXPECT_LT(window->playScore->Number(), 130) << "the play's numbers count up";
+    Seconds(Score::CountSeconds);
+    EXPECT_EQ(window->playScore->textMesh->Text(), "130");
+    EXPECT_EQ(window->earnedCoin->textMesh->Text(), "13");
+    EXPECT_EQ(window->score->textMesh->Text(), "500");
 }
 
 // The ad service answers the first two requests of a cycle at once and shows
