@@ -78,13 +78,14 @@ Engine::Routine MainGameManager::StartGame() {
 
 void MainGameManager::SetUpPlay() {
     if (AdManager* ads = AdManager::Instance()) ads->Preload();
-    throwSettler.Wire(*this, *ring, laneManager->Field(), {[this] { Success(); }, [this] { Failure(); }});
+    throwSettler.Wire(*this, *ring, laneManager->Field(), {[this] { Success(); }, [this] { Failure(); }, [this] { return bonusScore; }});
     life->Initialize(StartLife);
     laneManager->Initialize();
 }
 
 void MainGameManager::Success() {
     const long long throwPoints = TakeThrowPoints();
+    throwSettler.RecordPoints(throwPoints);
     AddThrowScore(throwPoints);
     PlayBestScoreEffectOnce();
     PayThrowCoins(throwPoints);
@@ -218,6 +219,7 @@ void MainGameManager::WriteState(nlohmann::ordered_json& out) const {
     out["Score"] = score->Number();
     out["RemainNum"] = life->RemainNum();
     out["RingState"] = std::string(ExtensionMethods::EnumExtensions::Name(ring->MyState()).value_or(""));
+    out["Throws"] = throwSettler.Throws().ToJson();
 }
 
 }  // namespace MainGame

@@ -97,13 +97,16 @@ void Ring::UpdateWait() {
     if (!pressed) return;
     touchStartPosition = *pressed;
     if (touchStartPosition.y < GetTransform().Position().y - AimStartMargin) return;
+    aim = {Engine::Input::PointerPosition(), {}, 0};
     myState = State::Aim;
     UpdateAim();
 }
 
 void Ring::UpdateAim() {
     aimingTimer += Engine::Time::DeltaTime();
+    ++aim.frames;
     if (!Engine::Input::GetPointerUp()) return;
+    aim.end = Engine::Input::PointerPosition();
     const auto released = PointerWorldPosition();
     const Engine::Vector3 swipe = released ? *released - touchStartPosition : Engine::Vector3{};
     if (aimingTimer > AimTimeOut || swipe.y <= SwipeEnableDistance) {
@@ -111,6 +114,7 @@ void Ring::UpdateAim() {
         myState = State::Wait;
         return;
     }
+    lastSwipe = aim;
     ThrowBy(swipe);
 }
 

@@ -52,6 +52,14 @@ public:
     static constexpr int BlinkSteps = 6;
     static constexpr float DefaultForce = 200.f;
 
+    // The gesture of the last throw: where the finger went down and came up,
+    // in screen pixels, and over how many frames (the press frame counts).
+    struct Swipe {
+        Engine::Vector2 start;
+        Engine::Vector2 end;
+        int frames = 0;
+    };
+
     // Editor-set.
     Engine::Ref<Engine::Rigidbody2D> myRigid2D;
     Engine::Ref<Util::Collision2DHandler> leftCollider2D;
@@ -74,6 +82,7 @@ public:
     bool IsSuccessTriggerEntered() const { return isSuccessTriggerEntered; }
     bool IsCollisionLeft() const { return isCollisionLeft; }
     bool IsCollisionRight() const { return isCollisionRight; }
+    const Swipe& LastSwipe() const { return lastSwipe; }
 
     // Once, when the controller's scene starts: wires the sensors and takes
     // the current position as the spawn point.
@@ -118,6 +127,8 @@ private:
     bool isSuccessTriggerEntered = false;
     bool isCollisionLeft = false;
     bool isCollisionRight = false;
+    Swipe aim;        // the gesture of the aim in progress
+    Swipe lastSwipe;  // the gesture that threw last
 };
 
 }  // namespace MainGame

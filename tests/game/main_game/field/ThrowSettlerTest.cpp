@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "FieldFixture.h"
@@ -29,7 +30,7 @@ protected:
         controller = &runtime.CreateObject("Controller").AddComponent<Controller>();
         host.Frame();
         prizeField.Build(Manager().lanes, [](MainGame::Lane&, int) {});
-        settler.Wire(*controller, *ring, prizeField, {[this] { settled += "success"; }, [this] { settled += "failure"; }});
+        settler.Wire(*controller, *ring, prizeField, {[this] { settled += "success"; }, [this] { settled += "failure"; }, {}});
     }
 
     MainGame::Ring* ring = nullptr;
@@ -69,6 +70,24 @@ TEST_F(ThrowSettlerTest, TheFallArmsTheHighestLaneAtOrBelowTheReachPointAndDraws
             EXPECT_EQ(LaneAt(lane).MyCollider()->Enabled(), lane == c.armed) << c.reachLane << " lane " << lane;
         EXPECT_EQ(ring->spRingTop->SortingOrder(), c.ringTopOrder) << c.reachLane;
     }
+}
+
+TEST_F(ThrowSettlerTest, TheRecordKeepsTheLastFiftyThrowsWithTheirArmedLane) {
+    constexpr int kThrows = 60;
+    for (int i = 0; i < kThrows; ++i) {
+        const int lane = i % 3;
+        ring->OnFallStart(LaneAt(lane).TriggerPos());
+        ring->OnThrowEnd(EndType::ForceFailure);
+    }
+    const auto& records = settler.Throws().Records();
+    ASSERT_EQ(records.size(), MainGame::ThrowLog::MaxThrows);
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const int thrown = kThrows - static_cast<int>(MainGame::ThrowLog::MaxThrows) + static_cast<int>(i);
+        EXPECT_EQ(records[i].lane, thrown % 3) << "the oldest went first";
+        EXPECT_EQ(records[i].outcome, EndType::ForceFailure);
+        EXPECT_FALSE(records[i].prize.has_value());
+    }
+    EXPECT_EQ(settler.Throws().ToJson()[0]["Outcome"], "ForceFailure");
 }
 
 }  // namespace
