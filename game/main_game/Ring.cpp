@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/UiRaycaster.h"
 #include "game/data/model/PrizeKind.h"
 #include "game/main_game/RingSkinSprites.h"
 #include "game/shell/AudioManager.h"
@@ -91,8 +92,9 @@ void Ring::Update() {
     }
 }
 
+// A press that lands on the UI (a button, an open panel or its blocker) is the UI's.
 void Ring::UpdateWait() {
-    if (!Engine::Input::GetPointerDown()) return;
+    if (!Engine::Input::GetPointerDown() || Engine::UiRaycaster::Raycast(Engine::Input::PointerPosition())) return;
     const auto pressed = PointerWorldPosition();
     if (!pressed) return;
     touchStartPosition = *pressed;

@@ -239,4 +239,24 @@ TEST_F(MainGameFlowTest, TheStateDumpReportsTheControllerByName) {
     EXPECT_EQ(state, expected);
 }
 
+// A press that the open option menu takes (its panel, or the screen around it
+// that closes it) is the menu's: it never aims the ring, which would fly out
+// of sight behind the panel.
+TEST_F(MainGameFlowTest, APressTheOpenOptionMenuTakesNeverStartsAnAim) {
+    Boot(StillPrizesOf(40));
+    struct Case { const char* where; const char* swipe; };
+    const Case kCases[] = {{"on the panel", "swipe 540 960 540 560 6"}, {"over the ring", "swipe 540 1600 540 1300 6"}};
+    for (const Case& c : kCases) {
+        if (!IsReachable("btnAudio")) Tap("btnMenu");
+        ASSERT_TRUE(WaitReachable("btnAudio")) << "the menu opens";
+        Perform(c.swipe);
+        RunFrames(20);
+        EXPECT_EQ(GetRing().MyState(), State::Wait) << c.where;
+        RunFrames(60);
+    }
+    if (IsReachable("btnAudio")) TapAt({540, 1800});  // beside the panel: closes the menu
+    RunUntil([&] { return !IsReachable("btnAudio"); }, 120);
+    EXPECT_EQ(ThrowAndSettle(kFrontLane).type, EndType::Success) << "once closed, the ring throws again";
+}
+
 }  // namespace
