@@ -1,5 +1,6 @@
 #include "game/main_game/Ring.h"
 
+#include <cmath>
 #include <optional>
 
 #include "engine/core/Time.h"
@@ -62,6 +63,7 @@ void Ring::Refresh() {
     isCollisionRight = isSuccessTriggerEntered = isCollisionLeft = false;
     aimingTimer = 0;
     forceFailureTimer = 0;
+    restTimer = 0;
     SetColliderEnabled(false);
     StopBlinkAnimation();
     spRingTop->SetSortingOrder(RingTopDefaultSortOrder);
@@ -145,9 +147,20 @@ void Ring::UpdateFall() {
         EndThrow(ThrowEndType::ForceFailure);
         return;
     }
-    if (!isCollisionLeft || !isCollisionRight) return;
-    if (!isSuccessTriggerEntered) PlayBlinkAnimation();
-    EndThrow(isSuccessTriggerEntered ? ThrowEndType::Success : ThrowEndType::Failure);
+    const bool isLanded = isCollisionLeft && isCollisionRight;
+    if (!isLanded && !IsComeToRest()) return;
+    const bool isSuccess = isLanded && isSuccessTriggerEntered;
+    if (!isSuccess) PlayBlinkAnimation();
+    EndThrow(isSuccess ? ThrowEndType::Success : ThrowEndType::Failure);
+}
+
+// Wedged between prizes or lying on one, a ring stops: free flight never stays
+// this slow for long, as gravity speeds it up again within a step.
+bool Ring::IsComeToRest() {
+    const bool isSlow = myRigid2D->Velocity().Magnitude() < restSpeed &&
+                        std::abs(myRigid2D->AngularVelocity()) < restAngularSpeed;
+    restTimer = isSlow ? restTimer + Engine::Time::DeltaTime() : 0;
+    return restTimer >= restSeconds;
 }
 
 void Ring::EndThrow(ThrowEndType type) {

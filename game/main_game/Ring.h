@@ -69,6 +69,12 @@ public:
     Engine::Ref<Engine::SpriteRenderer> spRingTop;
     Engine::Ref<Engine::SpriteRenderer> spRingBottom;
     float force = DefaultForce;
+    // A falling ring slower than this (world units and degrees a second) for
+    // restSeconds has come to rest: when that is not a landing on both sides
+    // it has missed, and shows it at once instead of waiting out FallTimeOut.
+    float restSpeed = 0;
+    float restAngularSpeed = 0;
+    float restSeconds = FallTimeOut;
 
     // Assigned by the controller after Initialize; either may stay unset.
     std::function<void(ThrowEndType)> OnThrowEnd;
@@ -79,6 +85,7 @@ public:
     Engine::Vector3 SpawnPosition() const { return spawnPosition; }
     float AimingTimer() const { return aimingTimer; }
     float ForceFailureTimer() const { return forceFailureTimer; }
+    float RestTimer() const { return restTimer; }
     bool IsSuccessTriggerEntered() const { return isSuccessTriggerEntered; }
     bool IsCollisionLeft() const { return isCollisionLeft; }
     bool IsCollisionRight() const { return isCollisionRight; }
@@ -108,6 +115,7 @@ private:
     void ThrowBy(Engine::Vector3 swipe);
     void EndThrow(ThrowEndType type);
     bool IsFallenOutOfView() const;
+    bool IsComeToRest();
 
     void SetColliderEnabled(bool isEnabled);
     void SetSpritesEnabled(bool isEnabled);
@@ -124,6 +132,7 @@ private:
     Engine::Vector3 spawnPosition;
     float aimingTimer = 0;
     float forceFailureTimer = 0;
+    float restTimer = 0;
     bool isSuccessTriggerEntered = false;
     bool isCollisionLeft = false;
     bool isCollisionRight = false;

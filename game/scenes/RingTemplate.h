@@ -14,6 +14,11 @@ constexpr float Mass = 3.0f;
 constexpr float GravityScale = 3.0f;
 constexpr float Drag = 0.0f;
 constexpr float Force = 199.0f;
+// A ring this slow for this long has come to rest: a miss is shown then, well
+// within 0.3 s of it stopping, instead of after the fall's 2 s timeout.
+constexpr float RestSpeed = 0.3f;          // world units a second
+constexpr float RestAngularSpeed = 20.0f;  // degrees a second
+constexpr float RestSeconds = 0.15f;
 
 // The ring's picture is 2.0 x 0.88 units around its centre (the object's
 // origin); the band is 0.25 units wide at the left and right ends.
