@@ -25,6 +25,7 @@ void ThrowSettler::OnRingFallStart(Engine::Vector3 worldPos) {
 }
 
 void ThrowSettler::OnRingThrowEnd(Ring::ThrowEndType type) {
+    field->CloseCatch();
     RecordThrow(type);
     switch (type) {
         case Ring::ThrowEndType::ForceFailure: steps.onFailure(); break;

@@ -9,6 +9,7 @@
 #include "game/main_game/PrizeField.h"
 #include "game/main_game/Ring.h"
 #include "game/main_game/ThrowSettler.h"
+#include "game/scenes/PrizeTemplate.h"
 #include "game/scenes/RingTemplate.h"
 
 namespace FieldTest {
@@ -70,6 +71,25 @@ TEST_F(ThrowSettlerTest, TheFallArmsTheHighestLaneAtOrBelowTheReachPointAndDraws
             EXPECT_EQ(LaneAt(lane).MyCollider()->Enabled(), lane == c.armed) << c.reachLane << " lane " << lane;
         EXPECT_EQ(ring->spRingTop->SortingOrder(), c.ringTopOrder) << c.reachLane;
     }
+}
+
+// During the settle the other prizes slide on under the landed ring: none of
+// them may take the caught one's place, which is the one that pays.
+TEST_F(ThrowSettlerTest, OnceTheThrowHasEndedNoPrizeCanBeCaughtUntilTheSettle) {
+    MainGame::PrizeField field;
+    field.Build(Manager().lanes, [&](MainGame::Lane& lane, int laneIndex) {
+        field.CreatePrize(PrizeTemplate(), lane, {0, lane.GetPrizeEntryPoint().y, 0}, laneIndex);
+    });
+    MainGame::ThrowSettler fieldSettler;
+    fieldSettler.Wire(*controller, *ring, field, {[this] { settled += "success"; }, [this] { settled += "failure"; }, {}});
+    ring->OnFallStart(LaneAt(0).TriggerPos());
+    MainGame::Prize& prize = *field.Prizes()[0];
+    ASSERT_TRUE(prize.successTrigger->MyCollider()->Enabled()) << "armed under the falling ring";
+    ring->OnThrowEnd(EndType::Success);
+    EXPECT_FALSE(prize.successTrigger->MyCollider()->Enabled());
+    EXPECT_TRUE(prize.myCollider->MyCollider()->Enabled()) << "the ring still lies on it";
+    for (int frame = 0; frame < 60 && settled.empty(); ++frame) host.Frame();
+    EXPECT_EQ(settled, "success");
 }
 
 TEST_F(ThrowSettlerTest, TheRecordKeepsTheLastFiftyThrowsWithTheirArmedLane) {
