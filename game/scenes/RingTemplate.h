@@ -7,9 +7,21 @@
 // point. Shared by the main game and the tutorial.
 namespace RingTemplate {
 
-// The throw's feel, measured with tests/game/main_game/ring/ThrowTuningTest:
-// on a 1080x1920 screen an upward swipe of 300 px reaches the front lane, a
-// natural 600 px one the middle lane and a quick 1000 px flick the back lane.
+// The throw's feel, measured by bench_feel (and pinned by
+// tests/game/main_game/ring/ThrowTuningTest): on a 1080x1920 screen, straight
+// up from the ring, the lanes are reached by these swipe lengths (px)
+//   frames  front     middle    back
+//     6     300..360  380..420  440..   (the direction stops growing at 450)
+//     9     300..360  380..440  460..
+//    12     300..380  400..     none
+//    18     320..400  420..     none
+// with a sideways tolerance of the release of about +-15 to +-70 px at the
+// bands' centres. Narrow, and the back lane only for quick flicks: the rise
+// grows with the square of the launch speed, so the three lane heights fall
+// within about 180 px of length. A strong drag (about 6, with gravity scale 4
+// and force 630) makes the rise nearer linear and widens every band to about
+// 100 px; the built-in player's planner and the scripted journeys do not
+// follow that tuning yet.
 constexpr float Mass = 3.0f;
 constexpr float GravityScale = 3.0f;
 constexpr float Drag = 0.0f;
