@@ -94,7 +94,7 @@ Engine::Routine MainGameManager::StartGame() {
 
 void MainGameManager::SetUpPlay() {
     if (AdManager* ads = AdManager::Instance()) ads->Preload();
-    throwSettler.Wire(*this, *ring, laneManager->Field(), {[this] { Success(); }, [this] { Failure(); }});
+    throwSettler.Wire(*this, *ring, laneManager->Field(), {[this] { Success(); }, [this] { Failure(); }, [this] { return bonusScore; }});
     life->Initialize(StartLife);
     laneManager->Initialize();
 }
@@ -102,6 +102,7 @@ void MainGameManager::SetUpPlay() {
 void MainGameManager::Success() {
     PlaySe(IsBonusPrizeTaken() ? AudioManager::SeName::Get_Bonus : AudioManager::SeName::Get_Point);
     const long long throwPoints = TakeThrowPoints();
+    throwSettler.RecordPoints(throwPoints);
     AddThrowScore(throwPoints);
     PlayBestScoreEffectOnce();
     PayThrowCoins(throwPoints);
@@ -254,6 +255,7 @@ void MainGameManager::WriteState(nlohmann::ordered_json& out) const {
     out["Score"] = score->Number();
     out["RemainNum"] = life->RemainNum();
     out["RingState"] = std::string(ExtensionMethods::EnumExtensions::Name(ring->MyState()).value_or(""));
+    out["Throws"] = throwSettler.Throws().ToJson();
 }
 
 }  // namespace MainGame

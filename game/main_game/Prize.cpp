@@ -70,12 +70,22 @@ void Prize::TakeViewport() {
 
 void Prize::Refresh(bool isRespawn) {
     SetColliderAndTriggerEnabled(false);
+    LetGo();
     successTrigger->TriggerEnterEvent = [this](Engine::Collider2D& other) { OnSuccessTrigger(other); };
     if (isRespawn) {
         isAcquired = false;
         DrawModel();
     }
     isFirstSpawn = false;
+}
+
+// Back into its place in the row, which moved on meanwhile: the wrap that
+// comes due, if any, happens in the next frame step.
+void Prize::LetGo() {
+    if (!isHeld) return;
+    isHeld = false;
+    GetTransform().SetPosition(GetTransform().Position() + heldOffset);
+    heldOffset = {};
 }
 
 void Prize::DrawModel() {
@@ -205,6 +215,7 @@ void Prize::OnSuccessTrigger(Engine::Collider2D& /*collider*/) {
     successTrigger->TriggerEnterEvent = nullptr;
     if (OnSuccessTriggerEvent) OnSuccessTriggerEvent(*this);
     isAcquired = true;
+    isHeld = true;
     if (Data::Model::IsCountedForRing(Kind())) PlayCatchPop();
 }
 
@@ -224,12 +235,16 @@ void Prize::FixedUpdate() {
     if (!isMoveStart) return;
     Engine::Transform& transform = GetTransform();
     const Engine::Vector3 step = isReverseMove ? moveSpeed * -1.f : moveSpeed;
-    transform.SetPosition(transform.Position() + AlongOwnAxes(step, transform.RotationZ()));
+    const Engine::Vector3 move = AlongOwnAxes(step, transform.RotationZ());
+    if (isHeld)
+        heldOffset = heldOffset + move;
+    else
+        transform.SetPosition(transform.Position() + move);
 }
 
 void Prize::Update() {
     SwitchDisplay();
-    if (isMoveStart) RelocateToOpposite();
+    if (isMoveStart && !isHeld) RelocateToOpposite();
 }
 
 void Prize::OnDestroy() {

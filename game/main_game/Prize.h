@@ -73,6 +73,10 @@ public:
     bool IsMoveStart() const { return isMoveStart; }
     bool IsReverseMove() const { return isReverseMove; }
     bool IsAcquired() const { return isAcquired; }
+    // Caught in the current throw and not yet settled: it stays where the
+    // ring caught it, neither moving nor wrapping, so the prize the ring
+    // holds is the one that pays and the ring is not dragged off with it.
+    bool IsHeld() const { return isHeld; }
     bool IsFirstSpawn() const { return isFirstSpawn; }
 
     int Score() const { return model ? model->score : 0; }
@@ -117,6 +121,7 @@ private:
     void DrawModel();
     void SetPictureVisible(bool isVisible);
     void PlayCatchPop();
+    void LetGo();
 
     int index = 0;
     int laneIndex = 0;
@@ -133,6 +138,9 @@ private:
     bool isReverseMove = false;
     bool isAcquired = false;
     bool isFirstSpawn = false;
+    bool isHeld = false;
+    // The way the row moved on while the prize was held; it catches up when let go.
+    Engine::Vector3 heldOffset;
 };
 
 }  // namespace MainGame

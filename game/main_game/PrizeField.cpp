@@ -87,6 +87,10 @@ int PrizeField::GetPrizeScore() const {
     return 0;
 }
 
+void PrizeField::CloseCatch() {
+    ForEachPrize([](Prize& prize) { prize.successTrigger->SetEnabled(false); });
+}
+
 void PrizeField::Disarm() {
     acquiredPrize.Reset();
     ForEachLane([](Lane& lane) { lane.Refresh(); });

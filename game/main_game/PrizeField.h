@@ -36,6 +36,10 @@ public:
     Prize* AcquiredPrize() const { return acquiredPrize.Get(); }
     // The caught prize's points without bonus; read it before Disarm.
     int GetPrizeScore() const;
+    // Once the throw has ended no prize can be caught any more (the others
+    // slide on under the landed ring during the settle): the one caught is
+    // the one that pays. The prizes' bodies stay, so the ring lies as it fell.
+    void CloseCatch();
     // The caught prize is forgotten, every lane's collider and every prize disarmed.
     void Disarm();
 

@@ -1,11 +1,13 @@
 #include "game/main_game/Ring.h"
 
+#include <cmath>
 #include <optional>
 
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/UiRaycaster.h"
 #include "game/data/model/PrizeKind.h"
 #include "game/main_game/RingSkinSprites.h"
 #include "game/shell/AudioManager.h"
@@ -61,6 +63,7 @@ void Ring::Refresh() {
     isCollisionRight = isSuccessTriggerEntered = isCollisionLeft = false;
     aimingTimer = 0;
     forceFailureTimer = 0;
+    restTimer = 0;
     SetColliderEnabled(false);
     StopBlinkAnimation();
     spRingTop->SetSortingOrder(RingTopDefaultSortOrder);
@@ -101,19 +104,23 @@ void Ring::Update() {
     }
 }
 
+// A press that lands on the UI (a button, an open panel or its blocker) is the UI's.
 void Ring::UpdateWait() {
-    if (!Engine::Input::GetPointerDown()) return;
+    if (!Engine::Input::GetPointerDown() || Engine::UiRaycaster::Raycast(Engine::Input::PointerPosition())) return;
     const auto pressed = PointerWorldPosition();
     if (!pressed) return;
     touchStartPosition = *pressed;
     if (touchStartPosition.y < GetTransform().Position().y - AimStartMargin) return;
+    aim = {Engine::Input::PointerPosition(), {}, 0};
     myState = State::Aim;
     UpdateAim();
 }
 
 void Ring::UpdateAim() {
     aimingTimer += Engine::Time::DeltaTime();
+    ++aim.frames;
     if (!Engine::Input::GetPointerUp()) return;
+    aim.end = Engine::Input::PointerPosition();
     const auto released = PointerWorldPosition();
     const Engine::Vector3 swipe = released ? *released - touchStartPosition : Engine::Vector3{};
     if (aimingTimer > AimTimeOut || swipe.y <= SwipeEnableDistance) {
@@ -121,6 +128,7 @@ void Ring::UpdateAim() {
         myState = State::Wait;
         return;
     }
+    lastSwipe = aim;
     ThrowBy(swipe);
 }
 
@@ -149,9 +157,20 @@ void Ring::UpdateFall() {
         EndThrow(ThrowEndType::ForceFailure);
         return;
     }
-    if (!isCollisionLeft || !isCollisionRight) return;
-    if (!isSuccessTriggerEntered) PlayBlinkAnimation();
-    EndThrow(isSuccessTriggerEntered ? ThrowEndType::Success : ThrowEndType::Failure);
+    const bool isLanded = isCollisionLeft && isCollisionRight;
+    if (!isLanded && !IsComeToRest()) return;
+    const bool isSuccess = isLanded && isSuccessTriggerEntered;
+    if (!isSuccess) PlayBlinkAnimation();
+    EndThrow(isSuccess ? ThrowEndType::Success : ThrowEndType::Failure);
+}
+
+// Wedged between prizes or lying on one, a ring stops: free flight never stays
+// this slow for long, as gravity speeds it up again within a step.
+bool Ring::IsComeToRest() {
+    const bool isSlow = myRigid2D->Velocity().Magnitude() < restSpeed &&
+                        std::abs(myRigid2D->AngularVelocity()) < restAngularSpeed;
+    restTimer = isSlow ? restTimer + Engine::Time::DeltaTime() : 0;
+    return restTimer >= restSeconds;
 }
 
 void Ring::EndThrow(ThrowEndType type) {

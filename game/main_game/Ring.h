@@ -52,6 +52,14 @@ public:
     static constexpr int BlinkSteps = 6;
     static constexpr float DefaultForce = 200.f;
 
+    // The gesture of the last throw: where the finger went down and came up,
+    // in screen pixels, and over how many frames (the press frame counts).
+    struct Swipe {
+        Engine::Vector2 start;
+        Engine::Vector2 end;
+        int frames = 0;
+    };
+
     // Editor-set.
     Engine::Ref<Engine::Rigidbody2D> myRigid2D;
     Engine::Ref<Util::Collision2DHandler> leftCollider2D;
@@ -61,6 +69,12 @@ public:
     Engine::Ref<Engine::SpriteRenderer> spRingTop;
     Engine::Ref<Engine::SpriteRenderer> spRingBottom;
     float force = DefaultForce;
+    // A falling ring slower than this (world units and degrees a second) for
+    // restSeconds has come to rest: when that is not a landing on both sides
+    // it has missed, and shows it at once instead of waiting out FallTimeOut.
+    float restSpeed = 0;
+    float restAngularSpeed = 0;
+    float restSeconds = FallTimeOut;
 
     // Assigned by the controller after Initialize; either may stay unset.
     std::function<void(ThrowEndType)> OnThrowEnd;
@@ -71,9 +85,11 @@ public:
     Engine::Vector3 SpawnPosition() const { return spawnPosition; }
     float AimingTimer() const { return aimingTimer; }
     float ForceFailureTimer() const { return forceFailureTimer; }
+    float RestTimer() const { return restTimer; }
     bool IsSuccessTriggerEntered() const { return isSuccessTriggerEntered; }
     bool IsCollisionLeft() const { return isCollisionLeft; }
     bool IsCollisionRight() const { return isCollisionRight; }
+    const Swipe& LastSwipe() const { return lastSwipe; }
 
     // Once, when the controller's scene starts: wires the sensors and takes
     // the current position as the spawn point.
@@ -99,6 +115,7 @@ private:
     void ThrowBy(Engine::Vector3 swipe);
     void EndThrow(ThrowEndType type);
     bool IsFallenOutOfView() const;
+    bool IsComeToRest();
 
     void SetColliderEnabled(bool isEnabled);
     void SetSpritesEnabled(bool isEnabled);
@@ -115,9 +132,12 @@ private:
     Engine::Vector3 spawnPosition;
     float aimingTimer = 0;
     float forceFailureTimer = 0;
+    float restTimer = 0;
     bool isSuccessTriggerEntered = false;
     bool isCollisionLeft = false;
     bool isCollisionRight = false;
+    Swipe aim;        // the gesture of the aim in progress
+    Swipe lastSwipe;  // the gesture that threw last
 };
 
 }  // namespace MainGame

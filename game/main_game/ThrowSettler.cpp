@@ -21,11 +21,15 @@ void ThrowSettler::Wire(Engine::Component& ownerComponent, Ring& thrownRing, Pri
 }
 
 void ThrowSettler::OnRingFallStart(Engine::Vector3 worldPos) {
-    ring->SetRingTopSpriteOrder(field->ActivateLaneAndPrize(worldPos));
+    fallStart = worldPos;
+    armedLane = field->ActivateLaneAndPrize(worldPos);
+    ring->SetRingTopSpriteOrder(armedLane);
 }
 
 // A miss is heard when the ring lands, before it is settled.
 void ThrowSettler::OnRingThrowEnd(Ring::ThrowEndType type) {
+    field->CloseCatch();
+    RecordThrow(type);
     if (type != Ring::ThrowEndType::Success)
         if (AudioManager* audio = AudioManager::Instance()) audio->PlaySe(AudioManager::SeName::Miss);
     switch (type) {
@@ -33,6 +37,20 @@ void ThrowSettler::OnRingThrowEnd(Ring::ThrowEndType type) {
         case Ring::ThrowEndType::Failure: owner->StartRoutine(DelayInvoke(SettleDelay, steps.onFailure)); break;
         case Ring::ThrowEndType::Success: owner->StartRoutine(DelayInvoke(SettleDelay, steps.onSuccess)); break;
     }
+}
+
+// The caught prize is read as the throw ends: it is the one that pays at the settle.
+void ThrowSettler::RecordThrow(Ring::ThrowEndType type) {
+    ThrowLog::Record record;
+    record.swipe = ring->LastSwipe();
+    record.top = fallStart;
+    record.lane = armedLane;
+    record.outcome = type;
+    if (const Prize* prize = field->AcquiredPrize()) record.prize = ThrowLog::CaughtPrize{prize->Kind(), prize->Index(), prize->Score()};
+    record.bonusScore = steps.bonusScore ? steps.bonusScore() : 0;
+    throws.Add(record);
+    armedLane = -1;
+    fallStart = {};
 }
 
 Engine::Routine ThrowSettler::DelayInvoke(float delay, std::function<void()> onComplete) {

@@ -41,6 +41,9 @@ void Build(Engine::SceneObject& root) {
     auto& ring = root.AddComponent<MainGame::Ring>();
     ring.myRigid2D = &body;
     ring.force = Force;
+    ring.restSpeed = RestSpeed;
+    ring.restAngularSpeed = RestAngularSpeed;
+    ring.restSeconds = RestSeconds;
     // The pictures come from the player's ring skin when the scene starts.
     ring.spRingBottom = &AddHalf(root, "RingBottom", RingBottomSortOrder);
     ring.spRingTop = &AddHalf(root, "RingTop", MainGame::Ring::RingTopDefaultSortOrder);

@@ -85,7 +85,7 @@ Engine::Routine TutorialManager::StartTutorial() {
     player.SwitchVibrateActivity();
     if (BackgroundManager* background = BackgroundManager::Instance())
         background->ChangeSprite(player.SelectBackgroundSkinId());
-    throwSettler.Wire(*this, *ring, field, {[this] { Success(); }, [this] { Failure(); }});
+    throwSettler.Wire(*this, *ring, field, {[this] { Success(); }, [this] { Failure(); }, {}});
     InitializeLane();
     SwitchActivePrize();
     SwitchGuideAnimation();
@@ -169,6 +169,7 @@ void TutorialManager::WriteState(nlohmann::ordered_json& out) const {
     out["SuccessCount"] = successCount;
     out["IsGameEnd"] = isGameEnd;
     out["ShownPrizeIndex"] = ShownPrizeIndex();
+    out["Throws"] = throwSettler.Throws().ToJson();
 }
 
 }  // namespace Tutorial

@@ -58,8 +58,10 @@ TEST_F(TutorialFlowTest, ThreeSuccessesWalkTheTargetsOfLanesOneZeroTwoWithTheirG
     EXPECT_EQ(manager->arrowAnimator->Object().GetComponent<Engine::SpriteRenderer>()->Size().y, 0);
     EXPECT_EQ(manager->fingerAnimator->GetTransform().LocalPosition(), Engine::Vector3(TutorialScene::FingerPosition));
 
-    // The ring still flies, but there is nothing left to win.
-    EXPECT_EQ(ThrowAndSettle(kBackLane).type, EndType::Failure);
+    // The result view lies over the field and takes every press: no throw starts under it.
+    Perform(Swipe(kBackLane));
+    RunFrames(60);
+    EXPECT_EQ(manager->ring->MyState(), MainGame::Ring::State::Wait);
     EXPECT_EQ(manager->SuccessCount(), 3);
     EXPECT_TRUE(manager->IsGameEnd());
 

@@ -108,6 +108,7 @@ TEST_F(PrizeTest, AWrapClearsTheTakenStateSoThePrizeShowsAndCanBeArmedAgain) {
     prize.ChangeMoveSpeed(0);
     prize.OnSuccessTrigger(*prize.successTrigger->MyCollider());
     prize.Deactivate();
+    prize.Refresh(false);  // the throw has settled: the prize is let go
     RunFrames(1);
     EXPECT_TRUE(prize.IsAcquired());
     EXPECT_FALSE(IsShown(prize));
@@ -120,6 +121,33 @@ TEST_F(PrizeTest, AWrapClearsTheTakenStateSoThePrizeShowsAndCanBeArmedAgain) {
     EXPECT_TRUE(IsShown(prize));
     prize.Activate(0);
     EXPECT_TRUE(IsArmed(prize));
+}
+
+// The points of a throw are read when it settles, 0.75 s after the catch: a
+// prize that wrapped meanwhile would have been redrawn into another one, and
+// dragged the ring along the lane.
+TEST_F(PrizeTest, ACaughtPrizeIsHeldUntilTheThrowSettlesThenRejoinsItsRow) {
+    constexpr float kSpeed = 0.05f;
+    const float caughtX = WrapBound - 0.05f;
+    Prize& prize = CreatePrize(0, {caughtX, -3.2f, 0});
+    Prize& neighbour = CreatePrize(0, {caughtX - 2.8f, -3.2f, 0});
+    prize.ChangeMoveSpeed(kSpeed);
+    neighbour.ChangeMoveSpeed(kSpeed);
+    prize.OnSuccessTrigger(*prize.successTrigger->MyCollider());
+    EXPECT_TRUE(prize.IsHeld());
+
+    RunFrames(45);  // the settle delay
+    EXPECT_FLOAT_EQ(prize.GetTransform().Position().x, caughtX) << "held where the ring caught it";
+    EXPECT_TRUE(prize.IsAcquired()) << "not wrapped and redrawn while held";
+    EXPECT_GT(neighbour.GetTransform().Position().x, caughtX - 2.8f + 1.5f) << "the row moved on";
+
+    prize.Refresh(false);
+    EXPECT_FALSE(prize.IsHeld());
+    EXPECT_NEAR(prize.GetTransform().Position().x - neighbour.GetTransform().Position().x, 2.8f, 1e-3f)
+        << "back in its place in the row";
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(prize.GetTransform().Position().x, -WrapBound) << "the wrap that came due";
+    EXPECT_FALSE(prize.IsAcquired());
 }
 
 struct ViewportCase {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "FieldFixture.h"
@@ -8,6 +9,7 @@
 #include "game/main_game/PrizeField.h"
 #include "game/main_game/Ring.h"
 #include "game/main_game/ThrowSettler.h"
+#include "game/scenes/PrizeTemplate.h"
 #include "game/scenes/RingTemplate.h"
 
 namespace FieldTest {
@@ -29,7 +31,7 @@ protected:
         controller = &runtime.CreateObject("Controller").AddComponent<Controller>();
         host.Frame();
         prizeField.Build(Manager().lanes, [](MainGame::Lane&, int) {});
-        settler.Wire(*controller, *ring, prizeField, {[this] { settled += "success"; }, [this] { settled += "failure"; }});
+        settler.Wire(*controller, *ring, prizeField, {[this] { settled += "success"; }, [this] { settled += "failure"; }, {}});
     }
 
     MainGame::Ring* ring = nullptr;
@@ -69,6 +71,43 @@ TEST_F(ThrowSettlerTest, TheFallArmsTheHighestLaneAtOrBelowTheReachPointAndDraws
             EXPECT_EQ(LaneAt(lane).MyCollider()->Enabled(), lane == c.armed) << c.reachLane << " lane " << lane;
         EXPECT_EQ(ring->spRingTop->SortingOrder(), c.ringTopOrder) << c.reachLane;
     }
+}
+
+// During the settle the other prizes slide on under the landed ring: none of
+// them may take the caught one's place, which is the one that pays.
+TEST_F(ThrowSettlerTest, OnceTheThrowHasEndedNoPrizeCanBeCaughtUntilTheSettle) {
+    MainGame::PrizeField field;
+    field.Build(Manager().lanes, [&](MainGame::Lane& lane, int laneIndex) {
+        field.CreatePrize(PrizeTemplate(), lane, {0, lane.GetPrizeEntryPoint().y, 0}, laneIndex);
+    });
+    MainGame::ThrowSettler fieldSettler;
+    fieldSettler.Wire(*controller, *ring, field, {[this] { settled += "success"; }, [this] { settled += "failure"; }, {}});
+    ring->OnFallStart(LaneAt(0).TriggerPos());
+    MainGame::Prize& prize = *field.Prizes()[0];
+    ASSERT_TRUE(prize.successTrigger->MyCollider()->Enabled()) << "armed under the falling ring";
+    ring->OnThrowEnd(EndType::Success);
+    EXPECT_FALSE(prize.successTrigger->MyCollider()->Enabled());
+    EXPECT_TRUE(prize.myCollider->MyCollider()->Enabled()) << "the ring still lies on it";
+    for (int frame = 0; frame < 60 && settled.empty(); ++frame) host.Frame();
+    EXPECT_EQ(settled, "success");
+}
+
+TEST_F(ThrowSettlerTest, TheRecordKeepsTheLastFiftyThrowsWithTheirArmedLane) {
+    constexpr int kThrows = 60;
+    for (int i = 0; i < kThrows; ++i) {
+        const int lane = i % 3;
+        ring->OnFallStart(LaneAt(lane).TriggerPos());
+        ring->OnThrowEnd(EndType::ForceFailure);
+    }
+    const auto& records = settler.Throws().Records();
+    ASSERT_EQ(records.size(), MainGame::ThrowLog::MaxThrows);
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const int thrown = kThrows - static_cast<int>(MainGame::ThrowLog::MaxThrows) + static_cast<int>(i);
+        EXPECT_EQ(records[i].lane, thrown % 3) << "the oldest went first";
+        EXPECT_EQ(records[i].outcome, EndType::ForceFailure);
+        EXPECT_FALSE(records[i].prize.has_value());
+    }
+    EXPECT_EQ(settler.Throws().ToJson()[0]["Outcome"], "ForceFailure");
 }
 
 }  // namespace

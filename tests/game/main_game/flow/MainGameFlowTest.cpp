@@ -223,17 +223,38 @@ TEST_F(MainGameFlowTest, EnteringTheGameCountsThePlayGrantsPlayCountSkinsAndSave
 }
 
 TEST_F(MainGameFlowTest, TheStateDumpReportsTheControllerByName) {
-    Boot(StillPrizesOf(40));
+    Boot(With(StillPrizesOf(40), "Data/GameStageLevelMaster", Levels({}, {5})));
     ThrowAndSettle(kFrontLane);
+    ThrowAndSettle(kFallShort);
     nlohmann::ordered_json state;
     manager->WriteState(state);
     EXPECT_STREQ(manager->StateName(), "MainGameManager");
+
+    // Each throw as the finger made it, how it ended and what it paid.
+    const nlohmann::ordered_json throws = state["Throws"];
+    state.erase("Throws");
+    ASSERT_EQ(throws.size(), 2u);
+    const nlohmann::ordered_json& caught = throws[0];
+    EXPECT_EQ(caught["Swipe"]["Start"], nlohmann::ordered_json::array({540, 1600}));
+    EXPECT_EQ(caught["Swipe"]["End"], nlohmann::ordered_json::array({540, 1600 - kFrontLane.upPixels}));
+    EXPECT_EQ(caught["Swipe"]["Frames"], kFrontLane.frames + 1) << "the press frame counts";
+    EXPECT_GT(caught["Top"][1].get<float>(), FieldLayout::LaneTopY[0]);
+    EXPECT_EQ(caught["Lane"], 0);
+    EXPECT_EQ(caught["Outcome"], "Success");
+    EXPECT_EQ(caught["Prize"]["Kind"], "Normal");
+    EXPECT_EQ(caught["Prize"]["Score"], 40);
+    EXPECT_EQ(caught["BonusScore"], 5);
+    EXPECT_EQ(caught["Points"], 45);
+    const nlohmann::ordered_json& missed = throws[1];
+    EXPECT_NE(missed["Outcome"], "Success");
+    EXPECT_TRUE(missed["Prize"].is_null());
+    EXPECT_EQ(missed["Points"], 0);
     const nlohmann::ordered_json expected = {
         {"Difficulty", 1},         {"NextNeedScore", 1000000},
-        {"BonusScore", 0},         {"EarnedCoin", 4},
+        {"BonusScore", 5},         {"EarnedCoin", 4},
         {"IsGameEnd", false},
-        {"IsPlayedBestScoreEffect", true}, {"Score", 40},
-        {"RemainNum", 4},          {"RingState", "Wait"}};
+        {"IsPlayedBestScoreEffect", true}, {"Score", 45},
+        {"RemainNum", 3},          {"RingState", "Wait"}};
     EXPECT_EQ(state, expected);
 }
 
@@ -259,6 +280,26 @@ TEST_F(MainGameFlowTest, ALevelRiseShowsItsBannerInTheNextFrame) {
 
     Seconds(2);
     EXPECT_FALSE(manager->levelBanner->IsShown());
+}
+
+// A press that the open option menu takes (its panel, or the screen around it
+// that closes it) is the menu's: it never aims the ring, which would fly out
+// of sight behind the panel.
+TEST_F(MainGameFlowTest, APressTheOpenOptionMenuTakesNeverStartsAnAim) {
+    Boot(StillPrizesOf(40));
+    struct Case { const char* where; const char* swipe; };
+    const Case kCases[] = {{"on the panel", "swipe 540 960 540 560 6"}, {"over the ring", "swipe 540 1600 540 1300 6"}};
+    for (const Case& c : kCases) {
+        if (!IsReachable("btnAudio")) Tap("btnMenu");
+        ASSERT_TRUE(WaitReachable("btnAudio")) << "the menu opens";
+        Perform(c.swipe);
+        RunFrames(20);
+        EXPECT_EQ(GetRing().MyState(), State::Wait) << c.where;
+        RunFrames(60);
+    }
+    if (IsReachable("btnAudio")) TapAt({540, 1800});  // beside the panel: closes the menu
+    RunUntil([&] { return !IsReachable("btnAudio"); }, 120);
+    EXPECT_EQ(ThrowAndSettle(kFrontLane).type, EndType::Success) << "once closed, the ring throws again";
 }
 
 }  // namespace

@@ -139,14 +139,37 @@ TEST_F(RingThrowTest, TheFallStartsOnceAtTheTopWithTheReachPointBeforeTheSidesAr
     EXPECT_TRUE(ring.leftCollider2D->MyCollider()->Enabled() && ring.rightCollider2D->MyCollider()->Enabled());
 }
 
-TEST_F(RingThrowTest, ARingThatNeverTouchesTheLaneWithBothSidesFailsByForceAfterTwoSecondsOfFalling) {
-    Ring& ring = ThrowOverFrontLane(WithPrizeBody(3.0f));
+// Lying on a prize too wide for it, the ring never touches the lane with both
+// sides: it shows the miss as soon as it has stopped, not after the 2 s timeout.
+TEST_F(RingThrowTest, ARingThatComesToRestOffTheLaneShowsItsMissAtOnce) {
+    Ring& ring = LoadProbe(WithPrizeBody(3.0f));
+    Perform({{0, kThrowOverFrontLane}});
+    Engine::Vector3 previous = ring.GetTransform().Position();
+    int stillFrames = 0;  // frames since the ring last moved
+    RunUntil([&] {
+        const Engine::Vector3 now = ring.GetTransform().Position();
+        stillFrames = (now - previous).Magnitude() < 1e-3f ? stillFrames + 1 : 0;
+        previous = now;
+        return !throwEnds.empty();
+    });
+    ASSERT_EQ(throwEnds.size(), 1u);
+    EXPECT_EQ(throwEnds[0], EndType::Failure);
+    EXPECT_LE(stillFrames * kFrame, 0.3f) << "shown within 0.3 s of coming to rest";
+    EXPECT_LT(ring.ForceFailureTimer(), Ring::FallTimeOut);
+    EXPECT_FALSE(ring.IsCollisionLeft() && ring.IsCollisionRight()) << "it rests on the prize, not the lane";
+    EXPECT_GT(ring.GetTransform().Position().y, FieldLayout::LaneTopY[0] + 1);
+    EXPECT_FALSE(IsSpriteShown()) << "the blink has started";
+}
+
+TEST_F(RingThrowTest, ARingThatNeverRestsNorLandsFailsByForceAfterTwoSecondsOfFalling) {
+    Ring& ring = LoadProbe(WithPrizeBody(3.0f));
+    ring.restSeconds = 10 * Ring::FallTimeOut;  // as if it never came to rest
+    Perform({{0, kThrowOverFrontLane}});
+    RunUntil([&] { return !throwEnds.empty(); });
     ASSERT_EQ(throwEnds.size(), 1u);
     EXPECT_EQ(throwEnds[0], EndType::ForceFailure);
     EXPECT_GE(ring.ForceFailureTimer(), Ring::FallTimeOut);
     EXPECT_LT(ring.ForceFailureTimer(), Ring::FallTimeOut + 1.5f * kFrame);
-    EXPECT_FALSE(ring.IsCollisionLeft() || ring.IsCollisionRight()) << "it rests on the prize, not the lane";
-    EXPECT_GT(ring.GetTransform().Position().y, FieldLayout::LaneTopY[0] + 1);
     EXPECT_TRUE(IsSpriteShown()) << "no blink";
 }
 
