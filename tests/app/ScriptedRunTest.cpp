@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "HeadlessSession.h"
 #include "engine/core/Runtime.h"
@@ -70,7 +73,9 @@ TEST(ScriptedRunTest, AMalformedScriptIsRefusedBeforeTheRun) {
 }
 
 TEST(ScriptedRunTest, ADrawListOfAFrameNamesItsPictureFilesAndEndsTheRun) {
-    const fs::path dir = TempDir("draw-list");
+    namespace fs = std::filesystem;
+    const TestFolders::Folder folder("draw-list");
+    const fs::path& dir = folder.Path();
     Options options;
     options.headless = true;
     options.assetsDir = RINGTOSS_ASSETS_DIR;
@@ -94,5 +99,4 @@ TEST(ScriptedRunTest, ADrawListOfAFrameNamesItsPictureFilesAndEndsTheRun) {
     }
     EXPECT_GT(pictures, 5) << "the tutorial's pictures";
     EXPECT_GE(copies, pictures);
-    fs::remove_all(dir);
 }
