@@ -31,6 +31,7 @@ public:
     void Wire(Engine::Component& owner, Ring& ring, PrizeField& field, Steps steps);
 
 private:
+    void OnRingRise(Engine::Vector3 worldPos);
     void OnRingFallStart(Engine::Vector3 worldPos);
     void OnRingThrowEnd(Ring::ThrowEndType type);
     Engine::Routine DelayInvoke(float delay, std::function<void()> onComplete);
