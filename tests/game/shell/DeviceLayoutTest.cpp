@@ -76,12 +76,14 @@ protected:
     }
 };
 
-// With the present shown and hidden, every pixel of the posts is the same.
+// With the taken present and its countdown shown and hidden, every pixel of
+// the posts is the same.
 TEST_P(DeviceLayoutTest, ThePresentAndItsCountdownStayClearOfThePosts) {
     BootGame("Title");
     ASSERT_TRUE(WaitReachable("btnClose"));
     Tap("btnClose");  // the day's login bonus
     ASSERT_TRUE(WaitReachable("btnPresent"));
+    Tap("btnPresent");  // taken: the countdown to the next one shows under it
     Seconds(1);
     const SurfacePtr shown = Capture("title");
     Title::PresentButton* present = Engine::FindObjectOfType<Title::PresentButton>();
