@@ -16,9 +16,7 @@
 namespace MainGame {
 namespace {
 
-// One float step below 7.0: a row of five prizes 2.8 apart stays evenly
-// spaced across the jump of twice this bound.
-constexpr float WrapBound = MainGameConstants::WorldRightEndPos - MainGameConstants::PrizeMargin / 2;
+constexpr float WrapBound = MainGameConstants::PrizeWrapBound;
 
 // A displacement given in the object's own axes, in world axes.
 Engine::Vector3 AlongOwnAxes(Engine::Vector3 step, float rotationDegrees) {

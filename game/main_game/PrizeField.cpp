@@ -68,14 +68,18 @@ Lane* PrizeField::LaneAt(int laneIndex) const {
                : nullptr;
 }
 
-int PrizeField::ActivateLaneAndPrize(Engine::Vector3 targetWorldPos) {
+int PrizeField::TargetLaneIndex(Engine::Vector3 targetWorldPos) const {
     const Lane* target = nullptr;
     // Strictly higher only: among lanes of equal height the first in the list wins.
     ForEachLane([&](const Lane& lane) {
         const float y = lane.TriggerPos().y;
         if (y <= targetWorldPos.y && (!target || y > target->TriggerPos().y)) target = &lane;
     });
-    const int targetIndex = target ? target->Index() : -1;
+    return target ? target->Index() : -1;
+}
+
+int PrizeField::ActivateLaneAndPrize(Engine::Vector3 targetWorldPos) {
+    const int targetIndex = TargetLaneIndex(targetWorldPos);
     ForEachLane([&](Lane& lane) { lane.Activate(targetIndex); });
     ForEachPrize([&](Prize& prize) { prize.Activate(targetIndex); });
     return targetIndex;

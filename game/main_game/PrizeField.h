@@ -28,8 +28,10 @@ public:
     // the taken one is destroyed.
     Prize* ReplacePrize(Prize& taken, const Engine::Template& prizeTemplate, Engine::Vector3 worldPosition);
 
-    // Arms the highest lane at or below the point (the first of equal ones)
-    // and its prizes; its Index, or -1 for none.
+    // The Index of the highest lane at or below the point (the first of equal
+    // ones), or -1 for none.
+    int TargetLaneIndex(Engine::Vector3 targetWorldPos) const;
+    // Arms the target lane of the point and its prizes; its Index, or -1 for none.
     int ActivateLaneAndPrize(Engine::Vector3 targetWorldPos);
     // The prize whose success trigger fired during the current throw; the
     // last one to report is the one that counts.

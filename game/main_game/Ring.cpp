@@ -144,7 +144,10 @@ void Ring::ThrowBy(Engine::Vector3 swipe) {
 }
 
 void Ring::UpdateThrow() {
-    if (myRigid2D->Velocity().y >= 0) return;
+    if (myRigid2D->Velocity().y >= 0) {
+        if (OnRise) OnRise(reachPoint->GetTransform().Position());
+        return;
+    }
     if (OnFallStart) OnFallStart(reachPoint->GetTransform().Position());
     SetColliderEnabled(true);
     myState = State::Fall;

@@ -76,9 +76,11 @@ public:
     float restAngularSpeed = 0;
     float restSeconds = FallTimeOut;
 
-    // Assigned by the controller after Initialize; either may stay unset.
+    // Assigned by the controller after Initialize; any may stay unset.
     std::function<void(ThrowEndType)> OnThrowEnd;
     std::function<void(Engine::Vector3)> OnFallStart;
+    // Every frame the thrown ring rises, with its reach point.
+    std::function<void(Engine::Vector3)> OnRise;
 
     State MyState() const { return myState; }
     Engine::Vector3 TouchStartPosition() const { return touchStartPosition; }

@@ -18,6 +18,15 @@ void ThrowSettler::Wire(Engine::Component& ownerComponent, Ring& thrownRing, Pri
     if (AudioManager* audio = AudioManager::Instance()) audio->LoadSe(AudioManager::SeName::Miss);
     ring->OnFallStart = [this](Engine::Vector3 worldPos) { OnRingFallStart(worldPos); };
     ring->OnThrowEnd = [this](Ring::ThrowEndType type) { OnRingThrowEnd(type); };
+    ring->OnRise = [this](Engine::Vector3 worldPos) { OnRingRise(worldPos); };
+}
+
+// Once the rising ring is over a lane's top it may come down around that
+// lane's prizes: its far half goes behind them at once, not only at the top of
+// the throw, which may come after it has passed in front of them. The reach
+// point only climbs while the ring rises, so the lane at the top is the last one set.
+void ThrowSettler::OnRingRise(Engine::Vector3 worldPos) {
+    if (const int laneIndex = field->TargetLaneIndex(worldPos); laneIndex >= 0) ring->SetRingTopSpriteOrder(laneIndex);
 }
 
 void ThrowSettler::OnRingFallStart(Engine::Vector3 worldPos) {

@@ -38,6 +38,7 @@ public:
     const ThrowLog& Throws() const { return throws; }
 
 private:
+    void OnRingRise(Engine::Vector3 worldPos);
     void OnRingFallStart(Engine::Vector3 worldPos);
     void OnRingThrowEnd(Ring::ThrowEndType type);
     void RecordThrow(Ring::ThrowEndType type);

@@ -1,5 +1,7 @@
 #include "game/scenes/ManagerTemplates.h"
 
+#include <string>
+
 #include "engine/assets/Assets.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
@@ -69,17 +71,29 @@ Engine::Template CoinDisplay() {
             }};
 }
 
-// The picture is centred on the camera, behind everything; until a screen
-// picks the player's background it shows the default one.
+namespace {
+
+Engine::SpriteRenderer& AddPicture(Engine::SceneObject& root, const char* name, int sortingOrder,
+                                   const std::string& path) {
+    auto& picture = root.CreateChild(name).AddComponent<Engine::SpriteRenderer>();
+    picture.SetSortingOrder(sortingOrder);
+    picture.SetSprite(Engine::Assets::LoadSprite(path));
+    return picture;
+}
+
+}  // namespace
+
+// The pictures are centred on the camera, the whole stall behind everything
+// and its posts over the prizes; until a screen picks the player's background
+// they show the default one.
 Engine::Template Background() {
     return {"BackgroundManager", [](Engine::SceneObject& root) {
                 auto& background = root.AddComponent<BackgroundManager>();
-                auto& picture = root.CreateChild("Background").AddComponent<Engine::SpriteRenderer>();
-                picture.SetSortingOrder(BackgroundSortingOrder);
                 const int defaultSkin = PlayerDataManager::DefaultBackgroundSkinId;
-                picture.SetSprite(
-                    Engine::Assets::LoadSprite(BackgroundManager::SpritePathPrefix + std::to_string(defaultSkin)));
-                background.spBase = &picture;
+                background.spBase = &AddPicture(root, "Background", BackgroundSortingOrder,
+                                                BackgroundManager::SpritePath(defaultSkin));
+                background.spFront = &AddPicture(root, "BackgroundFront", BackgroundFrontSortingOrder,
+                                                 BackgroundManager::FrontSpritePath(defaultSkin));
             }};
 }
 

@@ -43,8 +43,10 @@ constexpr float ButtonRowSpacing = 250;
 constexpr Vector2 NewIconOffset{30, 20};  // past the skin button's top right corner
 constexpr Vector2 NewIconSize{110, 60};
 
-// The present stands on its own at the right, its countdown under it.
-constexpr Vector2 PresentPosition{-210, 80};
+// The present stands on its own right of the middle, its countdown under it,
+// placed from the centre so that it stays inside the stall's posts on wider
+// screens too.
+constexpr Vector2 PresentPosition{300, 80};
 constexpr Vector2 PresentSize{200, 200};
 constexpr Vector2 CountdownPosition{0, -50};
 constexpr Vector2 CountdownSize{320, 70};
@@ -137,7 +139,7 @@ Util::CountdownTimer& BuildCountdown(Engine::SceneObject& present) {
 
 // The gift itself is the button's face; the button presses about its centre.
 void BuildPresentButton(Engine::SceneObject& parent) {
-    Engine::SceneObject& object = UiKit::AddRect(parent, "btnPresent", MiddleRight, PresentPosition, PresentSize);
+    Engine::SceneObject& object = UiKit::AddRect(parent, "btnPresent", Centre, PresentPosition, PresentSize);
     object.GetComponent<Engine::RectTransform>()->SetPivot(Centre);
     object.AddComponent<Engine::Image>().SetColor(Engine::Color::Clear());  // the area that takes presses
     Engine::SceneObject& icon = UiKit::AddRect(object, "Icon", Centre, {0, 0}, PresentSize);

@@ -37,10 +37,21 @@ void HouseAdLayout::AddCanvas(Engine::SceneObject& stage, int sortingOrder) {
     stage.AddComponent<Engine::Canvas>().SetSortingOrder(sortingOrder);
 }
 
-// The banner only shows: presses go through to the game below it.
+// The banner only shows: presses go through to the game below it. Its strip
+// spans the whole width of any screen; the card keeps its shape in the middle.
 Engine::SceneObject& HouseAdLayout::AddBanner(Engine::SceneObject& canvas) {
-    Engine::SceneObject& banner = Engine::UiBuilder::AddRect(canvas, "AdBanner", {0.5f, 0}, {0, 0}, kBannerSize);
-    Engine::UiBuilder::AddImage(banner, "UI/banner_card").SetRaycastTarget(false);
+    Engine::SceneObject& banner = canvas.CreateChild("AdBanner");
+    auto& strip = banner.AddComponent<Engine::RectTransform>();
+    strip.SetAnchorMin({0, 0});
+    strip.SetAnchorMax({1, 0});
+    strip.SetPivot({0.5f, 0});
+    strip.SetAnchoredPosition({0, 0});
+    strip.SetSizeDelta({0, kBannerSize.y});
+    Engine::Image& backing = Engine::UiBuilder::AddImage(banner, "UI/white");
+    backing.SetColor(kInk);
+    backing.SetRaycastTarget(false);
+    Engine::SceneObject& card = Engine::UiBuilder::AddRect(banner, "AdBannerCard", {0.5f, 0.5f}, {0, 0}, kBannerSize);
+    Engine::UiBuilder::AddImage(card, "UI/banner_card").SetRaycastTarget(false);
     return banner;
 }
 

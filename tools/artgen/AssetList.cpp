@@ -48,7 +48,10 @@ void BackgroundSection(std::ostream& out) {
            "ends at y " << StallLayout::AwningBottom << " (world y " << (1200 - StallLayout::AwningBottom) / 100
         << "), the counter starts at y " << StallLayout::CounterTop << " (world y "
         << (1200 - StallLayout::CounterTop) / 100
-        << "); between them, inside the posts, the scenery is kept calm for the shelves.\n\n"
+        << "); between them, inside the posts, the scenery is kept calm for the shelves. "
+           "`Background/<id>_front.png` is the same picture's posts and tied-back curtains alone, on transparency "
+           "and pixel for pixel as the whole picture shows them: the game draws it over the prizes, so that a prize "
+           "at a shelf's end passes behind the posts.\n\n"
            "`Lane/<id>_low.png`, `_middle.png`, `_high.png` are shelf planks " << BackgroundPainter::LaneWidth
         << " px wide and " << BackgroundPainter::LanePixelHeight(LaneHeight::Low) << ", "
         << BackgroundPainter::LanePixelHeight(LaneHeight::Middle) << " and "

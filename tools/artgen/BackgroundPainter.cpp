@@ -158,6 +158,24 @@ void BackgroundPainter::Draw(cairo_t* cr, int backgroundId) {
     if (const auto& decor = ThemeOf(backgroundId).decor) decor(cr);
 }
 
+void BackgroundPainter::DrawFront(cairo_t* cr, int backgroundId) {
+    cairo_push_group(cr);
+    Draw(cr, backgroundId);
+    cairo_pattern_t* whole = cairo_pop_group(cr);
+    // The mask: posts and curtains less what the awning and the counter cover of them.
+    cairo_push_group(cr);
+    DrawPosts(cr, backgroundId);
+    DrawDrapes(cr, backgroundId);
+    cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
+    DrawCounter(cr, backgroundId);
+    DrawAwning(cr, backgroundId);
+    cairo_pattern_t* mask = cairo_pop_group(cr);
+    cairo_set_source(cr, whole);
+    cairo_mask(cr, mask);
+    cairo_pattern_destroy(mask);
+    cairo_pattern_destroy(whole);
+}
+
 void BackgroundPainter::DrawSky(cairo_t* cr, int backgroundId) {
     const StallTheme& theme = ThemeOf(backgroundId);
     cairo_rectangle(cr, 0, 0, L::Width, L::Height);

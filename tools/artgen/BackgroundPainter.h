@@ -17,6 +17,10 @@ public:
     static const char* LaneName(LaneHeight height);
 
     static void Draw(cairo_t* cr, int backgroundId);
+    // The stall's posts and tied-back curtains alone, on transparency, pixel
+    // for pixel as the whole picture shows them: the game lays this over the
+    // prizes so that a prize at a shelf's end passes behind the posts.
+    static void DrawFront(cairo_t* cr, int backgroundId);
     static void DrawLane(cairo_t* cr, int backgroundId, LaneHeight height);
 
 private:

@@ -39,6 +39,9 @@ void WriteBackgrounds(const fs::path& assets) {
         Canvas background(BackgroundPainter::Width, BackgroundPainter::Height);
         BackgroundPainter::Draw(background.Context(), id);
         background.Save(assets / "Background" / (base + ".png"));
+        Canvas front(BackgroundPainter::Width, BackgroundPainter::Height);
+        BackgroundPainter::DrawFront(front.Context(), id);
+        front.Save(assets / "Background" / (base + "_front.png"));
         for (const LaneHeight height : heights) {
             Canvas lane(BackgroundPainter::LaneWidth, BackgroundPainter::LanePixelHeight(height));
             BackgroundPainter::DrawLane(lane.Context(), id, height);

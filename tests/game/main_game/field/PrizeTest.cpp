@@ -3,13 +3,14 @@
 #include <cmath>
 
 #include "FieldFixture.h"
+#include "game/main_game/MainGameConstants.h"
 
 using namespace FieldTest;
 using MainGame::Prize;
 
 namespace {
 
-constexpr float WrapBound = 6.9999995f;
+constexpr float WrapBound = MainGame::MainGameConstants::PrizeWrapBound;
 
 bool IsShown(const Prize& prize) { return prize.mySprite->Enabled(); }
 bool IsArmed(const Prize& prize) {
@@ -94,10 +95,10 @@ TEST_P(PrizeWrapTest, JumpsToTheFarSideAtTheBoundAndComesBackAsANewPrize) {
 const WrapCase kWrapCases[] = {
     {"AtTheRightBound", WrapBound, true, -WrapBound, true},
     {"AtTheLeftBound", -WrapBound, true, WrapBound, true},
-    {"PastTheRightBound", 7.3f, true, -WrapBound, true},
+    {"PastTheRightBound", 8.7f, true, -WrapBound, true},
     {"JustInsideTheRightBound", std::nextafter(WrapBound, 0.f), true, std::nextafter(WrapBound, 0.f), false},
     {"JustInsideTheLeftBound", std::nextafter(-WrapBound, 0.f), true, std::nextafter(-WrapBound, 0.f), false},
-    {"NotSetMoving", 7.3f, false, 7.3f, false},
+    {"NotSetMoving", 8.7f, false, 8.7f, false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, PrizeWrapTest, ::testing::ValuesIn(kWrapCases),
@@ -114,7 +115,7 @@ TEST_F(PrizeTest, AWrapClearsTheTakenStateSoThePrizeShowsAndCanBeArmedAgain) {
     EXPECT_FALSE(IsShown(prize));
 
     prize.GetTransform().SetPosition({WrapBound, -3.2f, 0});
-    RunFrames(1);  // wraps to -6.9999995, outside the view
+    RunFrames(1);  // wraps to the far side, outside the view
     EXPECT_FALSE(prize.IsAcquired());
     prize.GetTransform().SetPosition({1, -3.2f, 0});
     RunFrames(1);

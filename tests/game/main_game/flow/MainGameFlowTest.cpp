@@ -165,6 +165,40 @@ TEST_F(MainGameFlowTest, TheFallingRingIsDrawnBehindThePrizesOfTheLaneItFallsOnt
     EXPECT_EQ(ScoreNumber(), 30) << "the centre prize of every lane";
 }
 
+// Once the ring has risen over a shelf's top it may come down around that
+// shelf's prizes: from then on, on every frame of the throw, its far half is
+// drawn behind them, and while it falls in front of those of the shelf behind.
+TEST_F(MainGameFlowTest, TheRingsFarHalfIsNeverDrawnInFrontOfThePrizesOfTheShelfItLandsOn) {
+    Boot(StillPrizesOf(10));
+    struct ShelfCase {
+        Throw aim;
+        int lane;
+    };
+    const ShelfCase kCases[] = {{kFrontLane, 0}, {kMiddleLane, 1}, {kBackLane, 2}};
+    for (const ShelfCase& c : kCases) {
+        const float shelfTop = manager->laneManager->lanes[static_cast<std::size_t>(c.lane)]->TriggerPos().y;
+        const int prizeOrder = MainGame::Prize::DefaultSpriteOrder - 2 * c.lane;
+        int overShelfFrames = 0;
+        Perform(Swipe(c.aim));
+        RunFrames(1);
+        for (int frame = 0; frame < 400 && GetRing().MyState() != MainGame::Ring::State::End; ++frame) {
+            RunFrames(1);
+            const MainGame::Ring::State state = GetRing().MyState();
+            const int order = GetRing().spRingTop->SortingOrder();
+            if (GetRing().reachPoint->GetTransform().Position().y > shelfTop) {
+                ++overShelfFrames;
+                EXPECT_LT(order, prizeOrder) << "lane " << c.lane << ", frame " << frame;
+            }
+            if (state == MainGame::Ring::State::Fall || state == MainGame::Ring::State::End) {
+                EXPECT_GT(order, prizeOrder - 2) << "lane " << c.lane << ", frame " << frame;
+            }
+        }
+        EXPECT_GT(overShelfFrames, 0) << "lane " << c.lane;
+        RunUntil([&] { return IsRingSettled(); }, 200);
+    }
+    EXPECT_EQ(ScoreNumber(), 30) << "the centre prize of every lane";
+}
+
 TEST_F(MainGameFlowTest, TheBestScoreEffectPlaysOnceWhenThePlayFirstPassesTheStoredHighScore) {
     Boot(StillPrizesOf(50), [] {
         PlayerDataManager::Instance().UpdateHighScore(60);
