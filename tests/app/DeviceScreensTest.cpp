@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../game/ScreenCapture.h"
 #include "HeadlessSession.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/Screen.h"
@@ -16,22 +17,8 @@
 
 namespace {
 
-using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-
-SurfacePtr LoadRgba(const std::string& file) {
-    SurfacePtr loaded(IMG_Load(file.c_str()), SDL_FreeSurface);
-    if (!loaded) return {nullptr, SDL_FreeSurface};
-    return {SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface};
-}
-
-bool IsInk(const SDL_Surface& surface, int x, int y) {
-    // The banner strip's ink, which continues the card's outline to the screen's edges.
-    constexpr int kInk[3] = {0x2a, 0x1f, 0x3d};
-    const auto* p = static_cast<const Uint8*>(surface.pixels) + y * surface.pitch + x * 4;
-    for (int c = 0; c < 3; ++c)
-        if (std::abs(p[c] - kInk[c]) > 3) return false;
-    return true;
-}
+// The banner strip's ink, which continues the card's outline to the screen's edges.
+constexpr GameTest::Pixel kInk{0x2a, 0x1f, 0x3d, 255};
 
 std::vector<std::string> DeviceNames() {
     std::vector<std::string> names;
@@ -48,12 +35,12 @@ struct ScreenCase {
 const ScreenCase kScreens[] = {{"Title", 120}, {"MainGame", 120}};
 
 void ExpectBannerAcross(const std::string& file, const std::string& screen) {
-    const SurfacePtr shot = LoadRgba(file);
-    ASSERT_TRUE(shot) << file;
+    const GameTest::ScreenCapture shot(file);
+    ASSERT_TRUE(shot.IsValid()) << file;
     // Low in the banner, at both edges: the card's outline on a reference-wide screen, the strip on wider ones.
-    const int y = shot->h - shot->h / 40;
-    for (const int x : {1, shot->w - 2})
-        EXPECT_TRUE(IsInk(*shot, x, y)) << screen << ": no banner at x " << x << " of " << shot->w;
+    const int y = shot.Height() - shot.Height() / 40;
+    for (const int x : {1, shot.Width() - 2})
+        EXPECT_TRUE(shot.At(x, y).IsNear(kInk, 3)) << screen << ": no banner at x " << x << " of " << shot.Width();
 }
 
 // A play on this device's screen that scores, then misses five times: the

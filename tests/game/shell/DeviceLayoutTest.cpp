@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/GameFixture.h"
+#include "game/ScreenCapture.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
@@ -15,21 +16,6 @@
 #include "game/title/PresentButton.h"
 
 namespace {
-
-using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-
-SurfacePtr LoadRgba(const std::string& file) {
-    SurfacePtr loaded(IMG_Load(file.c_str()), SDL_FreeSurface);
-    if (!loaded) return {nullptr, SDL_FreeSurface};
-    return {SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface};
-}
-
-SDL_Color PixelAt(const SDL_Surface& surface, int x, int y) {
-    const auto* p = static_cast<const Uint8*>(surface.pixels) + y * surface.pitch + x * 4;
-    return {p[0], p[1], p[2], p[3]};
-}
-
-bool IsSame(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
 
 // Every profile --help lists.
 std::vector<Engine::Screen::DeviceProfile> Profiles() {
@@ -55,11 +41,11 @@ protected:
         Engine::Screen::SetSafeArea(device.safeArea);
         RestartEngine();
     }
-    SurfacePtr Capture(const std::string& name) {
+    GameTest::ScreenCapture Capture(const std::string& name) {
         const std::string file = (Folder() / (name + ".png")).string();
         Runtime().CaptureFrame(file);
         RunFrames(1);
-        return LoadRgba(file);
+        return GameTest::ScreenCapture(file);
     }
     // The screen pixels of both posts that no sprite or UI of the screen may cover.
     static std::vector<SDL_Point> PostPixels() {
@@ -85,16 +71,16 @@ TEST_P(DeviceLayoutTest, ThePresentAndItsCountdownStayClearOfThePosts) {
     ASSERT_TRUE(WaitReachable("btnPresent"));
     Tap("btnPresent");  // taken: the countdown to the next one shows under it
     Seconds(1);
-    const SurfacePtr shown = Capture("title");
+    const GameTest::ScreenCapture shown = Capture("title");
     Title::PresentButton* present = Engine::FindObjectOfType<Title::PresentButton>();
     ASSERT_NE(present, nullptr);
     present->Object().SetActive(false);
-    const SurfacePtr hidden = Capture("title-without-present");
-    ASSERT_TRUE(shown && hidden);
+    const GameTest::ScreenCapture hidden = Capture("title-without-present");
+    ASSERT_TRUE(shown.IsValid() && hidden.IsValid());
 
     int covered = 0;
     const std::vector<SDL_Point> posts = PostPixels();
-    for (const SDL_Point& p : posts) covered += !IsSame(PixelAt(*shown, p.x, p.y), PixelAt(*hidden, p.x, p.y));
+    for (const SDL_Point& p : posts) covered += !shown.At(p.x, p.y).IsNear(hidden.At(p.x, p.y), 0);
     EXPECT_GT(posts.size(), 100u);
     EXPECT_EQ(covered, 0) << "pixels of the posts under the present or its countdown";
 }

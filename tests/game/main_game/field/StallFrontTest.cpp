@@ -6,28 +6,12 @@
 #include <string>
 
 #include "game/GameFixture.h"
+#include "game/ScreenCapture.h"
 #include "engine/core/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "game/main_game/Prize.h"
 
 namespace {
-
-using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-
-SurfacePtr LoadRgba(const std::string& file) {
-    SurfacePtr loaded(IMG_Load(file.c_str()), SDL_FreeSurface);
-    if (!loaded) return {nullptr, SDL_FreeSurface};
-    return {SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface};
-}
-
-Uint32 PixelAt(const SDL_Surface& surface, int x, int y) {
-    const auto* row = static_cast<const Uint8*>(surface.pixels) + y * surface.pitch;
-    return reinterpret_cast<const Uint32*>(row)[x];
-}
-
-Uint8 AlphaAt(const SDL_Surface& surface, int x, int y) {
-    return static_cast<const Uint8*>(surface.pixels)[y * surface.pitch + x * 4 + 3];
-}
 
 // The reference screen shows the 1440 x 2400 stall picture from this corner on.
 constexpr int kPictureLeft = 180, kPictureTop = 240;
@@ -37,13 +21,13 @@ constexpr float kPrizeAtPostX = -4.4f;
 
 class StallFrontTest : public GameTest::GameFixture {
 protected:
-    SurfacePtr Capture(const std::string& name) {
+    GameTest::ScreenCapture Capture(const std::string& name) {
         const std::string file = (Folder() / (name + ".png")).string();
         bool isDrawn = false;
         Runtime().CaptureFrame(file, [&isDrawn](bool ok) { isDrawn = ok; });
         RunFrames(1);
         EXPECT_TRUE(isDrawn);
-        return LoadRgba(file);
+        return GameTest::ScreenCapture(file);
     }
     void ShowOnlyOnePrizeAt(MainGame::Prize* shown, float x) {
         for (MainGame::Prize* prize : Runtime().FindObjectsOfType<MainGame::Prize>())
@@ -66,17 +50,18 @@ TEST_F(StallFrontTest, APrizePassingThePostIsDrawnBehindIt) {
     ASSERT_NE(backPrize, nullptr);
 
     ShowOnlyOnePrizeAt(nullptr, 0);
-    const SurfacePtr without = Capture("without");
+    const GameTest::ScreenCapture without = Capture("without");
     ShowOnlyOnePrizeAt(backPrize, kPrizeAtPostX);
-    const SurfacePtr with = Capture("with");
-    const SurfacePtr front = LoadRgba(std::string(RINGTOSS_ASSETS_DIR) + "/Background/1001_front.png");
-    ASSERT_TRUE(without && with && front);
+    const GameTest::ScreenCapture with = Capture("with");
+    const GameTest::ScreenCapture front(std::string(RINGTOSS_ASSETS_DIR) + "/Background/1001_front.png");
+    ASSERT_TRUE(without.IsValid() && with.IsValid() && front.IsValid());
 
     int covered = 0, changedCovered = 0, changedElsewhere = 0;
     for (int y = kBoxTop; y < kBoxBottom; y += 2)
         for (int x = kBoxLeft; x < kBoxRight; x += 2) {
-            const bool isChanged = PixelAt(*with, x, y) != PixelAt(*without, x, y);
-            if (AlphaAt(*front, x + kPictureLeft, y + kPictureTop) == 255) {
+            const GameTest::Pixel before = without.At(x, y), after = with.At(x, y);
+            const bool isChanged = !after.IsNear(before, 0) || after.a != before.a;
+            if (front.At(x + kPictureLeft, y + kPictureTop).a == 255) {
                 ++covered;
                 changedCovered += isChanged;
             } else {
