@@ -12,6 +12,7 @@
 
 #include "DiskAudioRecorder.h"
 #include "HeadlessSession.h"
+#include "WavFile.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/InputScript.h"
 #include "engine/storage/PrefStore.h"
@@ -162,25 +163,7 @@ public:
         return peak;
     }
     // For listening: a mono WAV of the recording.
-    void Save(const std::string& file) const {
-        std::ofstream out(file, std::ios::binary);
-        const auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-        const auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-        const auto bytes = static_cast<std::uint32_t>(samples_.size() * 2);
-        out.write("RIFF", 4);
-        u32(36 + bytes);
-        out.write("WAVEfmt ", 8);
-        u32(16);
-        u16(1);  // PCM
-        u16(1);  // mono
-        u32(Rate);
-        u32(Rate * 2);
-        u16(2);
-        u16(16);
-        out.write("data", 4);
-        u32(bytes);
-        out.write(reinterpret_cast<const char*>(samples_.data()), bytes);
-    }
+    void Save(const std::string& file) const { TestWav::WriteMono16(file, samples_, Rate); }
 
 private:
     std::vector<Sample> samples_;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "WavFile.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Runtime.h"
@@ -23,24 +24,7 @@ inline void WriteWav(const std::filesystem::path& file, float seconds) {
     std::vector<std::int16_t> samples(frames);
     for (std::uint32_t i = 0; i < frames; ++i)
         samples[i] = static_cast<std::int16_t>(8000 * std::sin(2 * 3.14159265 * 440 * i / kRate));
-    const std::uint32_t dataBytes = frames * 2;
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream out(file, std::ios::binary);
-    auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-    out.write("RIFF", 4);
-    u32(36 + dataBytes);
-    out.write("WAVEfmt ", 8);
-    u32(16);
-    u16(1);  // PCM
-    u16(1);  // mono
-    u32(kRate);
-    u32(kRate * 2);
-    u16(2);
-    u16(16);
-    out.write("data", 4);
-    u32(dataBytes);
-    out.write(reinterpret_cast<const char*>(samples.data()), dataBytes);
+    TestWav::WriteMono16(file, samples, kRate);
 }
 
 // Clips in a temporary asset root and the audio system open on the dummy driver.
