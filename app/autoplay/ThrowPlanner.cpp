@@ -19,8 +19,6 @@ constexpr float kViewportMargin = 0.1f;
 constexpr float kWrapMargin = 0.15f;
 // Plans with less room than this are not worth considering.
 constexpr float kMinMargin = 0.02f;
-constexpr float kLowestLaunchSpeed = 1.f;
-constexpr float kHighestLaunchSpeed = 30.f;
 constexpr int kBisections = 24;
 constexpr int kGoldenSections = 40;
 // Below the lowest lane by this much the flight is of no more interest.
@@ -99,6 +97,13 @@ void ThrowPlanner::PlanLane(const Lane& lane, int gestureFrames, std::vector<Thr
     }
 }
 
+// What a swipe of this duration can launch the ring at, straight up: from
+// the shortest swipe that throws to the longest that still counts.
+std::pair<float, float> ThrowPlanner::LaunchSpeeds(int gestureFrames) const {
+    const float shortest = MainGame::Ring::SwipeEnableDistance, longest = MainGame::Ring::MaxThrowLength / 2;
+    return {model_.LaunchVelocity({0, shortest}, gestureFrames).y, model_.LaunchVelocity({0, longest}, gestureFrames).y};
+}
+
 // The launch speed whose top stands `rise` above the lane when the fall starts.
 std::optional<float> ThrowPlanner::LaunchSpeedFor(const FieldLane& lane, float rise, int gestureFrames) const {
     auto excess = [&](float vy) {
@@ -106,7 +111,7 @@ std::optional<float> ThrowPlanner::LaunchSpeedFor(const FieldLane& lane, float r
         if (!flight.HasFallStart()) return std::numeric_limits<float>::max();
         return flight.reachY - TriggerY(lane, flight.fallStartFrame) - rise;
     };
-    float lo = kLowestLaunchSpeed, hi = kHighestLaunchSpeed;
+    auto [lo, hi] = LaunchSpeeds(gestureFrames);
     if (excess(hi) < 0 || excess(lo) > 0) return std::nullopt;
     for (int i = 0; i < kBisections; ++i) {
         const float mid = (lo + hi) / 2;
@@ -143,7 +148,8 @@ std::optional<ThrowPlan> ThrowPlanner::Evaluate(const Lane& lane, const FieldTar
     plan.reachY = flight.reachY;
     plan.reachSlack = std::min(aboveLane, lane.gapAbove - aboveLane);
     plan.fallStartFrame = flight.fallStartFrame;
-    plan.landingFrame = land.frame;
+    // The touch is found by the next step's collision pass, and reported with that step.
+    plan.landingFrame = flight.samples[std::min(*landing + 1, flight.samples.size() - 1)].frame;
     return plan;
 }
 
@@ -211,7 +217,7 @@ ThrowPlan ThrowPlanner::ShortThrow(float drop, float sidewaysSpeed, int gestureF
     float lowestLane = std::numeric_limits<float>::max();
     for (const Lane& lane : lanes_) lowestLane = std::min(lowestLane, lane.lane.restTriggerY);
     const float reach = std::max(lowestLane - drop, view_.spawn.y + kReachMargin);
-    float lo = kLowestLaunchSpeed, hi = kHighestLaunchSpeed;
+    auto [lo, hi] = LaunchSpeeds(gestureFrames);
     for (int i = 0; i < kBisections; ++i) {
         const float mid = (lo + hi) / 2;
         const Flight flight = model_.Simulate(mid, gestureFrames, FloorY(), true);

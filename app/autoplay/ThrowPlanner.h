@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "app/autoplay/FieldView.h"
@@ -60,6 +61,7 @@ private:
     };
 
     void PlanLane(const Lane& lane, int gestureFrames, std::vector<ThrowPlan>& plans) const;
+    std::pair<float, float> LaunchSpeeds(int gestureFrames) const;
     std::optional<float> LaunchSpeedFor(const FieldLane& lane, float rise, int gestureFrames) const;
     std::optional<ThrowPlan> Evaluate(const Lane& lane, const FieldTarget& target, const Flight& flight,
                                       float launchVy, int gestureFrames) const;

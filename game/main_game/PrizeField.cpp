@@ -85,6 +85,13 @@ int PrizeField::ActivateLaneAndPrize(Engine::Vector3 targetWorldPos) {
     return targetIndex;
 }
 
+std::optional<float> PrizeField::LandingFloorY(int laneIndex) const {
+    if (const Lane* armed = LaneAt(laneIndex)) return armed->TriggerPos().y;
+    std::optional<float> lowest;
+    ForEachLane([&](const Lane& lane) { lowest = std::min(lowest.value_or(lane.TriggerPos().y), lane.TriggerPos().y); });
+    return lowest;
+}
+
 int PrizeField::GetPrizeScore() const {
     if (const Prize* prize = acquiredPrize.Get()) return prize->Score();
     Engine::Log::Error("対象の景品が存在しません");

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -33,6 +34,9 @@ public:
     int TargetLaneIndex(Engine::Vector3 targetWorldPos) const;
     // Arms the target lane of the point and its prizes; its Index, or -1 for none.
     int ActivateLaneAndPrize(Engine::Vector3 targetWorldPos);
+    // The lowest height a ring falling onto this lane (-1: none armed, so the
+    // lowest lane) can still land at; none without lanes.
+    std::optional<float> LandingFloorY(int laneIndex) const;
     // The prize whose success trigger fired during the current throw; the
     // last one to report is the one that counts.
     Prize* AcquiredPrize() const { return acquiredPrize.Get(); }

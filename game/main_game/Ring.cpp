@@ -64,6 +64,7 @@ void Ring::Refresh() {
     aimingTimer = 0;
     forceFailureTimer = 0;
     restTimer = 0;
+    landingFloor.reset();
     SetColliderEnabled(false);
     StopBlinkAnimation();
     spRingTop->SetSortingOrder(RingTopDefaultSortOrder);
@@ -161,7 +162,7 @@ void Ring::UpdateFall() {
         return;
     }
     const bool isLanded = isCollisionLeft && isCollisionRight;
-    if (!isLanded && !IsComeToRest()) return;
+    if (!isLanded && !IsComeToRest() && !IsBelowLandingFloor()) return;
     const bool isSuccess = isLanded && isSuccessTriggerEntered;
     if (!isSuccess) PlayBlinkAnimation();
     EndThrow(isSuccess ? ThrowEndType::Success : ThrowEndType::Failure);
@@ -174,6 +175,10 @@ bool Ring::IsComeToRest() {
                         std::abs(myRigid2D->AngularVelocity()) < restAngularSpeed;
     restTimer = isSlow ? restTimer + Engine::Time::DeltaTime() : 0;
     return restTimer >= restSeconds;
+}
+
+bool Ring::IsBelowLandingFloor() const {
+    return landingFloor && GetTransform().Position().y < *landingFloor - missDepth;
 }
 
 void Ring::EndThrow(ThrowEndType type) {

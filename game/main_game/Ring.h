@@ -1,6 +1,8 @@
 #pragma once
 #include <array>
 #include <functional>
+#include <limits>
+#include <optional>
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -75,6 +77,9 @@ public:
     float restSpeed = 0;
     float restAngularSpeed = 0;
     float restSeconds = FallTimeOut;
+    // A falling ring this far (world units) below the lowest place it could
+    // still land on has plainly missed, and shows it at once too.
+    float missDepth = std::numeric_limits<float>::infinity();
 
     // Assigned by the controller after Initialize; any may stay unset.
     std::function<void(ThrowEndType)> OnThrowEnd;
@@ -103,6 +108,9 @@ public:
     // While falling onto lane `targetIndex` (-1: none) the front of the ring
     // is drawn behind that lane's prizes and before those further back.
     void SetRingTopSpriteOrder(int targetIndex);
+    // The lowest height the falling ring can still land at (the armed lane's
+    // top, or the lowest lane's with none armed), until the next Refresh.
+    void SetLandingFloor(float worldY) { landingFloor = worldY; }
 
 protected:
     void Awake() override;
@@ -118,6 +126,7 @@ private:
     void EndThrow(ThrowEndType type);
     bool IsFallenOutOfView() const;
     bool IsComeToRest();
+    bool IsBelowLandingFloor() const;
 
     void SetColliderEnabled(bool isEnabled);
     void SetSpritesEnabled(bool isEnabled);
@@ -135,6 +144,7 @@ private:
     float aimingTimer = 0;
     float forceFailureTimer = 0;
     float restTimer = 0;
+    std::optional<float> landingFloor;
     bool isSuccessTriggerEntered = false;
     bool isCollisionLeft = false;
     bool isCollisionRight = false;

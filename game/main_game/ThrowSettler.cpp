@@ -33,6 +33,7 @@ void ThrowSettler::OnRingFallStart(Engine::Vector3 worldPos) {
     fallStart = worldPos;
     armedLane = field->ActivateLaneAndPrize(worldPos);
     ring->SetRingTopSpriteOrder(armedLane);
+    if (const auto floor = field->LandingFloorY(armedLane)) ring->SetLandingFloor(*floor);
 }
 
 // A miss is heard when the ring lands, before it is settled.

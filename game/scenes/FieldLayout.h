@@ -7,14 +7,16 @@ namespace FieldLayout {
 
 constexpr float CameraOrthographicSize = 9.6f;
 
-// The ring waits here; the lanes' targeting points stand about 3.2, 5.4 and
-// 7.7 units above it (the tutorial's guide lengths assume these heights).
+// The ring waits here; the lanes' targeting points stand 2.1, 4.5 and 7.5
+// units above it (the tutorial's guide lengths assume these heights). The
+// heights' ratios spread the lanes' bands of swipe lengths: the back plank at
+// the curtains' tie-backs, the front one low over the ring.
 constexpr float RingSpawnX = 0.f;
-constexpr float RingSpawnY = -6.4f;
+constexpr float RingSpawnY = -5.5f;
 
 // Lane 0 is in front and lowest, lane 2 at the back and highest. Each lane's
 // targeting point (its trigger marker) is the top of its plank, where prizes stand.
-constexpr float LaneTopY[3] = {-3.2f, -1.0f, 1.3f};
+constexpr float LaneTopY[3] = {-3.4f, -1.0f, 2.0f};
 constexpr float PrizeEntryX = -5.6f;  // prizes at -5.6, -2.8, 0, 2.8, 5.6
 
 // Physics layers. Only the ring's opening meets the prizes' success triggers;

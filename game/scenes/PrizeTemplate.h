@@ -11,9 +11,10 @@ namespace PrizeLayout {
 constexpr float StandHeight = 0.35f;
 // The pictures are 1.6 x 1.8 units, standing on their bottom edge.
 constexpr float PictureHeight = 1.8f;
-// Narrower than the ring's opening (1.5 units), so a centred ring drops
-// around it and an off-centre one bounces off.
-constexpr float BodyWidth = 1.0f;
+// Much narrower than the ring's opening (1.7 units), so a ring up to 0.65
+// units off the prize's centre still drops around it (the picture's edges
+// pass behind the ring's far half) and one further off bounces off.
+constexpr float BodyWidth = 0.4f;
 constexpr float BodyHeight = 1.5f;
 // Low at the prize's feet: only a ring that has come down around the
 // prize reaches it.

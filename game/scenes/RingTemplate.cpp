@@ -44,6 +44,7 @@ void Build(Engine::SceneObject& root) {
     ring.restSpeed = RestSpeed;
     ring.restAngularSpeed = RestAngularSpeed;
     ring.restSeconds = RestSeconds;
+    ring.missDepth = MissDepth;
     // The pictures come from the player's ring skin when the scene starts.
     ring.spRingBottom = &AddHalf(root, "RingBottom", RingBottomSortOrder);
     ring.spRingTop = &AddHalf(root, "RingTop", MainGame::Ring::RingTopDefaultSortOrder);

@@ -22,14 +22,16 @@ using MainGame::Ring;
 constexpr float NoGuide = -10.f;
 
 // What the player is shown after `successCount` successes: the prize (its
-// index is its lane's), the arrow's height and the finger's rise, in world
-// units from the guides' places at the ring.
+// index is its lane's), the arrow's height (up to the lane's top) and the
+// finger's rise (a swipe of that length reaches the lane at any natural pace;
+// the back lane's is past the longest that counts), in world units from the
+// guides' places at the ring.
 struct Target {
     int prizeIndex;
     float arrowHeight;
     float fingerRise;
 };
-constexpr Target kTargets[TutorialManager::TargetNum] = {{1, 5.4f, 5.2f}, {0, 3.2f, 3.0f}, {2, 7.7f, 7.5f}};
+constexpr Target kTargets[TutorialManager::TargetNum] = {{1, 4.5f, 2.9f}, {0, 2.1f, 1.8f}, {2, 7.5f, 5.0f}};
 constexpr Target kNoTarget{-1, NoGuide, NoGuide};
 
 Target TargetOf(int successCount) {

@@ -22,7 +22,7 @@ std::string Swipe(int after, float upPixels, int frames) {
            std::to_string(kRingX) + " " + std::to_string(kRingY - upPixels) + " " + std::to_string(frames) + "\n";
 }
 // Thrown at each lane's centre prize: whichever is a real prize scores.
-std::string ThrowAtEveryLane() { return Swipe(60, 300, 6) + Swipe(150, 600, 12) + Swipe(150, 1000, 6); }
+std::string ThrowAtEveryLane() { return Swipe(60, 190, 6) + Swipe(150, 310, 12) + Swipe(150, 600, 6); }
 // Too weak for any lane: the ring drops out of the screen, a miss settled at once.
 std::string FiveMisses() {
     std::string misses;

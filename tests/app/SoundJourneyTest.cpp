@@ -231,7 +231,8 @@ protected:
     MainGame::MainGameManager* Play() { return Runtime().FindObjectOfType<MainGame::MainGameManager>(); }
 
     // Throws at the front lane's middle prize, which stands still above the
-    // ring at the first level, until the level rises; then short until the end.
+    // ring at the first level, until the level rises; then just short of the
+    // front lane until the end, so that each miss comes after the throw's sound.
     void PlayToTheEnd() {
         while (!HasFatalFailure() && !Play()->IsGameEnd()) {
             ASSERT_TRUE(Until([this] {
@@ -240,7 +241,7 @@ protected:
             }));
             if (Play()->IsGameEnd()) break;
             Frames(20);
-            Perform(Play()->Difficulty() == 1 ? "swipe 540 1600 540 1275 6" : "swipe 540 1600 540 1500 12");
+            Perform(Play()->Difficulty() == 1 ? "swipe 540 1510 540 1320 6" : "swipe 540 1510 540 1380 12");
             ASSERT_LT(frames_, 6000) << "the play never ended";
         }
     }

@@ -26,9 +26,9 @@ std::string SwipeUp(int pixels, int frames) {
 // time to land and be settled, until the result view's button can be tapped.
 std::string ThreeGoodThrows() {
     return "wait-scene Tutorial\n"
-           "+30 " + SwipeUp(600, 12) +
-           "+180 " + SwipeUp(300, 6) +
-           "+180 " + SwipeUp(1000, 6) +
+           "+30 " + SwipeUp(310, 12) +
+           "+180 " + SwipeUp(190, 6) +
+           "+180 " + SwipeUp(600, 6) +
            "+1 wait btnTitle\n";
 }
 

@@ -21,6 +21,7 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Screen.h"
 #include "engine/storage/PrefStore.h"
+#include "game/scenes/FieldLayout.h"
 #include "engine/ui/UiQuery.h"
 #include "engine/ui/UiTree.h"
 #include "game/data/master/MasterDataManager.h"
@@ -44,15 +45,15 @@ struct Throw {
     int frames;
 };
 // What the tuned ring reaches, thrown straight up: the middle prize of each lane.
-constexpr Throw kFrontLane{300, 0, 6};
-constexpr Throw kMiddleLane{600, 0, 12};
-constexpr Throw kBackLane{1000, 0, 6};
+constexpr Throw kFrontLane{190, 0, 6};
+constexpr Throw kMiddleLane{310, 0, 12};
+constexpr Throw kBackLane{600, 0, 6};
 // Too weak for any lane: the ring drops out of the screen.
 constexpr Throw kFallShort{100, 0, 12};
 
 // The scripted-input line of a throw.
 inline std::string Swipe(const Throw& t) {
-    constexpr float kRingX = 540, kRingY = 1600;
+    constexpr float kRingX = 540 + FieldLayout::RingSpawnX * 100, kRingY = 960 - FieldLayout::RingSpawnY * 100;
     return "swipe " + std::to_string(kRingX) + " " + std::to_string(kRingY) + " " +
            std::to_string(kRingX + t.sidewaysPixels) + " " + std::to_string(kRingY - t.upPixels) + " " +
            std::to_string(t.frames);

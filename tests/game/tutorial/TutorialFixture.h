@@ -24,7 +24,7 @@ using GameTest::kMiddleLane;
 using GameTest::Swipe;
 using GameTest::Throw;
 // Onto the middle lane, well to the right of its prize.
-constexpr Throw kMiddleLaneBesideThePrize{600, 150, 12};
+constexpr Throw kMiddleLaneBesideThePrize{310, 150, 12};
 
 // What the guides show: the arrow's longest stretch and the finger's highest
 // rise over one loop of theirs.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "TutorialFixture.h"
@@ -35,7 +36,7 @@ TEST_F(TutorialFlowTest, ThreeSuccessesWalkTheTargetsOfLanesOneZeroTwoWithTheirG
         float arrowHeight;
         float fingerRise;
     };
-    const Step kSteps[] = {{kMiddleLane, 1, 5.4f, 5.2f}, {kFrontLane, 0, 3.2f, 3.0f}, {kBackLane, 2, 7.7f, 7.5f}};
+    const Step kSteps[] = {{kMiddleLane, 1, 4.5f, 2.9f}, {kFrontLane, 0, 2.1f, 1.8f}, {kBackLane, 2, 7.5f, 5.0f}};
     int successes = 0;
     for (const Step& step : kSteps) {
         SCOPED_TRACE("target of lane " + std::to_string(step.shownPrize));
@@ -84,7 +85,7 @@ TEST_F(TutorialFlowTest, MissesOfEveryKindKeepTheSameTargetAndGuide) {
         EXPECT_EQ(manager->tryAgainLabel->Alpha(), 1.f) << "a miss is answered at once";
         EXPECT_EQ(manager->tryAgainLabel->Text(), "Try again!");
     }
-    ExpectGuides(5.4f, 5.2f);
+    ExpectGuides(4.5f, 2.9f);
     Seconds(Tutorial::TutorialManager::TryAgainHoldSeconds + Tutorial::TutorialManager::TryAgainFadeSeconds + 0.1f);
     EXPECT_EQ(manager->tryAgainLabel->Alpha(), 0.f) << "and the word fades";
 
@@ -99,12 +100,16 @@ TEST_F(TutorialFlowTest, AForcedFailureIsSettledAtOnceAFailureOrSuccessAfterThre
         Throw aim;
         EndType type;
         int settleFrames;
+        bool isFallingOut = false;  // the ring is not told its miss below the lanes, and falls out of the screen
     };
-    const SettleCase kCases[] = {{kFallShort, EndType::ForceFailure, 0},
+    const SettleCase kCases[] = {{kFallShort, EndType::ForceFailure, 0, true},
+                                 {kFallShort, EndType::Failure, 45},
                                  {kFrontLane, EndType::Failure, 45},
                                  {kMiddleLane, EndType::Success, 45}};
+    const float missDepth = GetRing().missDepth;
     for (const SettleCase& c : kCases) {
         SCOPED_TRACE("swipe of " + std::to_string(c.aim.upPixels) + " px");
+        GetRing().missDepth = c.isFallingOut ? std::numeric_limits<float>::infinity() : missDepth;
         const Outcome outcome = ThrowAndSettle(c.aim);
         EXPECT_EQ(outcome.type, c.type);
         EXPECT_NEAR(outcome.settleFrames, c.settleFrames, 1);

@@ -110,7 +110,6 @@ struct ArmingCase {
 
 class LaneArmingTest : public FieldFixture, public ::testing::WithParamInterface<ArmingCase> {};
 
-// The lanes' tops are at y -3.2, -1.0 and 1.3.
 TEST_P(LaneArmingTest, ArmsTheHighestLaneAtOrBelowTheReachPoint) {
     const ArmingCase& c = GetParam();
     BuildField();
@@ -120,9 +119,11 @@ TEST_P(LaneArmingTest, ArmsTheHighestLaneAtOrBelowTheReachPoint) {
         EXPECT_EQ(IsArmed(*prize), prize->LaneIndex() == c.expectedLane) << prize->Index();
 }
 
+constexpr const float* kTop = FieldLayout::LaneTopY;
 const ArmingCase kArmingCases[] = {
-    {"BelowEveryLane", -3.3f, -1},       {"ExactlyAtTheFrontLane", -3.2f, 0}, {"BetweenFrontAndMiddle", -1.1f, 0},
-    {"ExactlyAtTheMiddleLane", -1.0f, 1}, {"JustBelowTheBackLane", 1.29f, 1},  {"AboveEveryLane", 9.f, 2},
+    {"BelowEveryLane", kTop[0] - 0.1f, -1},       {"ExactlyAtTheFrontLane", kTop[0], 0},
+    {"BetweenFrontAndMiddle", kTop[1] - 0.1f, 0}, {"ExactlyAtTheMiddleLane", kTop[1], 1},
+    {"JustBelowTheBackLane", kTop[2] - 0.01f, 1}, {"AboveEveryLane", 9.f, 2},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, LaneArmingTest, ::testing::ValuesIn(kArmingCases),
@@ -130,8 +131,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, LaneArmingTest, ::testing::ValuesIn(kArmingCases
 
 TEST_F(LaneManagerTest, OfTwoLanesAtTheSameHeightTheEarlierIsArmed) {
     BuildField();
-    Engine::Transform& trigger = LaneAt(2).laneTrigger->GetTransform();
-    trigger.SetPosition({0, LaneAt(1).TriggerPos().y, 0});
+    // At 0 both come out exactly level, whatever their lanes' heights.
+    LaneAt(1).laneTrigger->GetTransform().SetPosition({0, 0, 0});
+    LaneAt(2).laneTrigger->GetTransform().SetPosition({0, 0, 0});
+    ASSERT_EQ(LaneAt(1).TriggerPos().y, LaneAt(2).TriggerPos().y);
     EXPECT_EQ(Manager().ActivateLaneAndPrize({0, 5, 0}), 1);
     EXPECT_FALSE(IsLaneArmed(LaneAt(2)));
 }

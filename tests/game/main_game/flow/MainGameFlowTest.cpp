@@ -39,8 +39,8 @@ TEST_F(MainGameFlowTest, MissesCostNoLifeBeforeTheFirstPointAndTheFifthMissAfter
     Boot(StillPrizesOf(50));
     for (int miss = 0; miss < 6; ++miss) {
         const Outcome outcome = ThrowAndSettle(kFallShort);
-        EXPECT_EQ(outcome.type, EndType::ForceFailure);
-        EXPECT_EQ(outcome.settleFrames, 0) << "a forced failure settles at once";
+        EXPECT_EQ(outcome.type, EndType::Failure) << "short of every lane: a plain miss, shown at the top";
+        EXPECT_EQ(outcome.settleFrames, kSettleFrames);
         EXPECT_EQ(RemainNum(), 4);
     }
     const Outcome scored = ThrowAndSettle(kFrontLane);
@@ -269,8 +269,9 @@ TEST_F(MainGameFlowTest, TheStateDumpReportsTheControllerByName) {
     state.erase("Throws");
     ASSERT_EQ(throws.size(), 2u);
     const nlohmann::ordered_json& caught = throws[0];
-    EXPECT_EQ(caught["Swipe"]["Start"], nlohmann::ordered_json::array({540, 1600}));
-    EXPECT_EQ(caught["Swipe"]["End"], nlohmann::ordered_json::array({540, 1600 - kFrontLane.upPixels}));
+    const float ringY = 960 - FieldLayout::RingSpawnY * 100;
+    EXPECT_EQ(caught["Swipe"]["Start"], nlohmann::ordered_json::array({540, ringY}));
+    EXPECT_EQ(caught["Swipe"]["End"], nlohmann::ordered_json::array({540, ringY - kFrontLane.upPixels}));
     EXPECT_EQ(caught["Swipe"]["Frames"], kFrontLane.frames + 1) << "the press frame counts";
     EXPECT_GT(caught["Top"][1].get<float>(), FieldLayout::LaneTopY[0]);
     EXPECT_EQ(caught["Lane"], 0);
@@ -322,7 +323,7 @@ TEST_F(MainGameFlowTest, ALevelRiseShowsItsBannerInTheNextFrame) {
 TEST_F(MainGameFlowTest, APressTheOpenOptionMenuTakesNeverStartsAnAim) {
     Boot(StillPrizesOf(40));
     struct Case { const char* where; const char* swipe; };
-    const Case kCases[] = {{"on the panel", "swipe 540 960 540 560 6"}, {"over the ring", "swipe 540 1600 540 1300 6"}};
+    const Case kCases[] = {{"on the panel", "swipe 540 960 540 560 6"}, {"over the ring", "swipe 540 1510 540 1300 6"}};
     for (const Case& c : kCases) {
         if (!IsReachable("btnAudio")) Tap("btnMenu");
         ASSERT_TRUE(WaitReachable("btnAudio")) << "the menu opens";

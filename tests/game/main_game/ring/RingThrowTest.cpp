@@ -15,7 +15,7 @@ using EndType = Ring::ThrowEndType;
 constexpr float kFrame = 1.f / 60.f;
 
 // Straight up from the ring by 400 px in a tenth of a second: high over the front lane.
-const std::string kThrowOverFrontLane = Swipe(kRingOnScreen, {kRingOnScreen.x, kRingOnScreen.y - 400}, 6);
+const std::string kThrowOverFrontLane = Swipe(kRingOnScreen, {kRingOnScreen.x, kRingOnScreen.y - 250}, 6);
 
 class RingThrowTest : public RingSceneFixture {
 protected:
@@ -114,7 +114,9 @@ TEST_F(RingThrowTest, AThrowDirectionLongerThanNineThrowsLikeOneOfLengthNine) {
         ASSERT_EQ(ring.MyState(), State::Throw);
         const float strength = ((Ring::AimTimeOut - ring.AimingTimer()) + 1) * ring.force;
         RunUntil([&] { return ring.myRigid2D->Velocity().y != 0; });
-        const Engine::Vector2 v = ring.myRigid2D->Velocity() + Engine::Vector2{0, gravityStep};
+        // The first step damps the velocity by the drag after gravity.
+        const float damping = 1.f / (1.f + 0.02f * RingTemplate::Drag);
+        const Engine::Vector2 v = ring.myRigid2D->Velocity() * (1.f / damping) + Engine::Vector2{0, gravityStep};
         EXPECT_NEAR(v.Magnitude(), c.expectedLength * strength * 0.02f / RingTemplate::Mass, 1e-3f)
             << c.swipeUnits.x << "," << c.swipeUnits.y;
         EXPECT_NEAR(v.x / v.y, c.swipeUnits.x / (2 * c.swipeUnits.y), 1e-4f) << "the direction is kept";
@@ -176,6 +178,11 @@ TEST_F(RingThrowTest, ARingThatNeverRestsNorLandsFailsByForceAfterTwoSecondsOfFa
 TEST_F(RingThrowTest, ARingThatDropsHalfAScreenBelowTheBottomFailsByForceAtOnce) {
     Ring& ring = LoadProbe(WithoutLane());
     Perform({{0, kThrowOverFrontLane}});
+    RunUntil([&] { return ring.MyState() == State::Fall; });
+    // The drag holds a falling ring to a few units a second, so from the top
+    // it would meet the timeout first: it starts its drop just above the line.
+    const float lineY = Engine::Camera::Main()->ViewportToWorldPoint({0.5f, -0.5f}).y;
+    ring.GetTransform().SetPosition({0, lineY + 0.3f, 0});
     float previousViewportY = 1;
     RunUntil([&] {
         if (throwEnds.empty())
@@ -187,6 +194,41 @@ TEST_F(RingThrowTest, ARingThatDropsHalfAScreenBelowTheBottomFailsByForceAtOnce)
     EXPECT_LT(ring.ForceFailureTimer(), Ring::FallTimeOut);
     EXPECT_LE(Engine::Camera::Main()->WorldToViewportPoint(ring.GetTransform().Position()).y, -0.5f);
     EXPECT_GT(previousViewportY, -0.5f);
+}
+
+// Told the lowest height it can still land at, a falling ring that has gone
+// well below it has plainly missed: it blinks its miss at once instead of
+// falling out of the screen or waiting out the timeout.
+TEST_F(RingThrowTest, ARingFallenBelowTheLowestPlaceItCouldLandOnShowsItsMissAtOnce) {
+    struct FloorCase {
+        float floorAboveSpawn;  // where the ring is told it could still land
+        bool isMissAtFallStart;  // already deep enough below it at the top
+    };
+    const FloorCase kCases[] = {{5.f, true}, {1.f, false}};
+    Ring& ring = LoadProbe(WithoutLane());
+    for (const FloorCase& c : kCases) {
+        ring.Refresh();
+        throwEnds.clear();
+        const float floorY = FieldLayout::RingSpawnY + c.floorAboveSpawn;
+        Perform({{0, Swipe(kRingOnScreen, {kRingOnScreen.x, kRingOnScreen.y - 100}, 6)}});
+        RunUntil([&] { return ring.MyState() == State::Fall; });
+        ring.SetLandingFloor(floorY);
+        const float topY = ring.GetTransform().Position().y;
+        RunUntil([&] { return !throwEnds.empty(); });
+        ASSERT_EQ(throwEnds.size(), 1u) << c.floorAboveSpawn;
+        EXPECT_EQ(throwEnds[0], EndType::Failure) << c.floorAboveSpawn;
+        EXPECT_FALSE(IsSpriteShown()) << "the blink has started";
+        EXPECT_LT(ring.GetTransform().Position().y, floorY - RingTemplate::MissDepth);
+        if (c.isMissAtFallStart)
+            EXPECT_NEAR(ring.GetTransform().Position().y, topY, 0.1f) << "shown at the top";
+        else
+            EXPECT_GT(ring.GetTransform().Position().y, floorY - RingTemplate::MissDepth - 0.3f) << "shown once past it";
+    }
+    ring.Refresh();
+    throwEnds.clear();
+    Perform({{0, Swipe(kRingOnScreen, {kRingOnScreen.x, kRingOnScreen.y - 100}, 6)}});
+    RunUntil([&] { return !throwEnds.empty(); });
+    EXPECT_EQ(throwEnds[0], EndType::ForceFailure) << "a refresh forgets the floor";
 }
 
 TEST_F(RingThrowTest, ALandingOnTheLaneSucceedsOnlyWithARealPrizeInsideAndEveryOutcomeIsReportedOnce) {

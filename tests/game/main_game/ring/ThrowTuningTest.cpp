@@ -14,7 +14,7 @@ namespace {
 using namespace RingTest;
 using MainGame::Ring;
 
-constexpr int kSwipePixels[] = {300, 600, 1000};
+constexpr int kSwipePixels[] = {190, 310, 600};
 constexpr int kSwipeFrames[] = {6, 9, 12};
 
 float LaneRise(int lane) { return FieldLayout::LaneTopY[lane] - FieldLayout::RingSpawnY; }
@@ -41,7 +41,7 @@ protected:
     int framesToTop = 0;  // from the release to the start of the fall
 };
 
-TEST_F(ThrowTuningTest, ShortNaturalAndQuickLongSwipesReachTheFrontMiddleAndBackLanes) {
+TEST_F(ThrowTuningTest, ShortMiddleAndLongSwipesReachTheFrontMiddleAndBackLanesAtEveryNaturalPace) {
     Ring& ring = LoadProbe(WithoutLane());
     std::map<std::pair<int, int>, float> rise;
     std::printf("lane tops above the spawn point: %.2f %.2f %.2f\n", LaneRise(0), LaneRise(1), LaneRise(2));
@@ -54,18 +54,18 @@ TEST_F(ThrowTuningTest, ShortNaturalAndQuickLongSwipesReachTheFrontMiddleAndBack
         }
         std::printf("\n");
     }
-    for (int frames : kSwipeFrames) EXPECT_EQ(LaneReachedBy(rise[{300, frames}]), 0) << "300 px, " << frames;
-    EXPECT_EQ(LaneReachedBy(rise[{600, 12}]), 1);
-    EXPECT_EQ(LaneReachedBy(rise[{1000, 12}]), 1);
-    EXPECT_EQ(LaneReachedBy(rise[{1000, 6}]), 2);
+    // The length picks the lane, whatever the pace of a natural swipe.
+    for (int frames : kSwipeFrames)
+        for (int lane = 0; lane < 3; ++lane)
+            EXPECT_EQ(LaneReachedBy(rise[{kSwipePixels[lane], frames}]), lane) << kSwipePixels[lane] << " px, " << frames;
 }
 
 TEST_F(ThrowTuningTest, ASwipesSidewaysPartSteersTheThrow) {
     Ring& ring = LoadProbe(WithoutLane());
-    const float straight = TopOfThrow(ring, {0, -600}, 12).x;
-    const float right = TopOfThrow(ring, {100, -600}, 12).x;
-    const float left = TopOfThrow(ring, {-100, -600}, 12).x;
-    std::printf("600 px up with 100 px sideways over 12 frames: x at the top %+.2f, %+.2f (straight %+.2f)\n", right,
+    const float straight = TopOfThrow(ring, {0, -310}, 12).x;
+    const float right = TopOfThrow(ring, {100, -310}, 12).x;
+    const float left = TopOfThrow(ring, {-100, -310}, 12).x;
+    std::printf("310 px up with 100 px sideways over 12 frames: x at the top %+.2f, %+.2f (straight %+.2f)\n", right,
                 left, straight);
     EXPECT_NEAR(straight, 0, 1e-3f);
     EXPECT_GT(right, 0.5f);
