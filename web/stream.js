@@ -8,7 +8,6 @@
 'use strict';
 window.ringtossStream = (function () {
   const GAME_DIR = '/game/';
-  const FIRST_PACKS = ['boot', 'skin-1', 'skin-1001', 'skin-2001'];
   const PARALLEL = 2;
   const RETRY_MS = [1000, 2000, 5000, 10000, 30000];
 
@@ -101,9 +100,9 @@ window.ringtossStream = (function () {
     }
     // Thumbnails first (the skin list shows them all), then every skin by its id.
     const byId = (name) => Number(name.replace(/\D/g, '')) || 0;
-    queue.push(...catalogue.packs.map((p) => p.name).filter((n) => !FIRST_PACKS.includes(n))
+    queue.push(...catalogue.packs.map((p) => p.name).filter((n) => !catalogue.first.includes(n))
       .sort((a, b) => (a === 'thumbnails' ? -1 : b === 'thumbnails' ? 1 : byId(a) - byId(b))));
-    for (const name of FIRST_PACKS) hurry(name);
+    for (const name of catalogue.first) hurry(name);
     for (const done of waitingForCatalogue.splice(0)) done();
   }
 

@@ -35,6 +35,7 @@ class Browser:
         self.own_profile = profile is None
         self.profile = profile or tempfile.mkdtemp(prefix="ringtoss-chromium-")
         self.console = []
+        self.worker_versions = {}  # a service worker version's id -> its status, once ServiceWorker is enabled
         self.next_id = 0
         self.buffer = b""
 
@@ -76,8 +77,29 @@ class Browser:
         """Closes the page and opens a new one in the same browser, as a player
         closing the app and starting it again: no page of the old one is left."""
         fresh = self.call("Target.createTarget", url="about:blank")["targetId"]
-        self.call("Target.closeTarget", targetId=self.target)
+        old = self.target
+        self.call("Target.closeTarget", targetId=old)
+        # Closing returns before the page is gone; until it is, it still holds
+        # its service worker, and a new build waiting behind it is not started.
+        deadline = time.monotonic() + 20
+        while any(t["targetId"] == old for t in self.call("Target.getTargets")["targetInfos"]):
+            if time.monotonic() > deadline:
+                raise BrowserError("the closed page is still there after 20 s")
+            time.sleep(0.05)
         self._attach(fresh)
+
+    def wait_for_waiting_worker_to_start(self, timeout=60):
+        """Until no service worker waits: the one that did is in charge. It
+        starts once the closed page's last requests through the old one are done."""
+        self.call("ServiceWorker.enable", session=True)
+        deadline = time.monotonic() + timeout
+        self.worker_versions = {}
+        while not self.worker_versions or "installed" in self.worker_versions.values():
+            if time.monotonic() > deadline:
+                return False
+            time.sleep(0.1)
+            self.call("Runtime.evaluate", session=True, expression="0")  # reads the events that came
+        return True
 
     def emulate_phone(self, cpu_slowdown=4, down_mbps=9, latency_ms=150):
         """A mid-range phone: its viewport and touch at a device scale factor
@@ -128,6 +150,9 @@ class Browser:
             params = message["params"]
             text = " ".join(str(a.get("value", a.get("description", ""))) for a in params["args"])
             self.console.append((params["type"], text))
+        elif message.get("method") == "ServiceWorker.workerVersionUpdated":
+            for version in message["params"]["versions"]:
+                self.worker_versions[version["versionId"]] = version["status"]
         elif message.get("method") == "Runtime.exceptionThrown":
             details = message["params"]["exceptionDetails"]
             self.console.append(("exception", details.get("exception", {}).get("description", details["text"])))

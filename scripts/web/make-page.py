@@ -25,7 +25,12 @@ import sys
 REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 SKIN_FOLDERS = ("Background", "Lane", "Prize", "Ring")
 # The page's own files, beside the packs; the icons are under icons/.
+# What the first screen needs: the boot pack and the packs of the default skins
+# (a first play shows them). The page asks for them, and for the module, from
+# its first lines (preload hints), not after its scripts have run.
+FIRST_PACKS = ("boot", "skin-1", "skin-1001", "skin-2001")
 PAGE_FILES = ("index.html", "stream.js", "shell.js", "ringtoss.js", "ringtoss.wasm", "assets.json", "manifest.webmanifest")
+PRELOADS_MARK = "<!-- preloads -->"
 COMPRESSED = (".html", ".js", ".wasm", ".json", ".webmanifest", ".pack")
 
 
@@ -69,7 +74,7 @@ def write_packs(files, out):
         grouped.setdefault(pack_of(relative), []).append(relative)
     shutil.rmtree(os.path.join(out, "packs"), ignore_errors=True)
     os.makedirs(os.path.join(out, "packs"))
-    catalogue = {"packs": [], "pictures": {}}
+    catalogue = {"first": list(FIRST_PACKS), "packs": [], "pictures": {}}
     for name in sorted(grouped):
         blob, entries = bytearray(), []
         for relative in grouped[name]:
@@ -85,10 +90,26 @@ def write_packs(files, out):
         catalogue["packs"].append({"name": name, "url": url, "bytes": len(blob), "files": entries})
     with open(os.path.join(out, "assets.json"), "w") as f:
         json.dump(catalogue, f, separators=(",", ":"))
+    return catalogue
+
+
+def write_page(catalogue, out):
+    """index.html with its preload hints: the module, the catalogue and the
+    first packs start downloading together, as soon as the page's head is read."""
+    urls = {pack["name"]: pack["url"] for pack in catalogue["packs"]}
+    wanted = ["ringtoss.wasm", "assets.json"] + [urls[name] for name in FIRST_PACKS if name in urls]
+    # crossorigin: the same credentials mode as the page's fetch(), or the preload is not reused.
+    hints = "".join('<link rel="preload" href="%s" as="fetch" crossorigin>\n' % url for url in wanted)
+    with open(os.path.join(REPO, "web", "index.html")) as f:
+        page = f.read()
+    if PRELOADS_MARK not in page:
+        raise ValueError("web/index.html has no %s line for the preload hints" % PRELOADS_MARK)
+    with open(os.path.join(out, "index.html"), "w") as f:
+        f.write(page.replace(PRELOADS_MARK + "\n", hints))
 
 
 def copy_page_sources(out):
-    for name in ("index.html", "stream.js", "shell.js", "manifest.webmanifest"):
+    for name in ("stream.js", "shell.js", "manifest.webmanifest"):
         shutil.copyfile(os.path.join(REPO, "web", name), os.path.join(out, name))
     shutil.rmtree(os.path.join(out, "icons"), ignore_errors=True)
     shutil.copytree(os.path.join(REPO, "web", "icons"), os.path.join(out, "icons"))
@@ -141,7 +162,7 @@ def main():
     else:
         stage_dir, config_file, out = sys.argv[1:4]
         copy_page_sources(out)
-        write_packs(game_files(stage_dir, config_file), out)
+        write_page(write_packs(game_files(stage_dir, config_file), out), out)
     version = write_worker(out)
     compress_all(out)
     print("The page's files are in %s (version %s)" % (out, version))

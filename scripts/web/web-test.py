@@ -278,6 +278,9 @@ def update_on_next_start(page_dir, checks):
             checks.expect(browser.evaluate("window.ringtossBuildMark") is None,
                           "update: a page started before it is served its own build whole")
             browser.reopen()
+            # A player's next start comes after the closed page's last requests have ended.
+            checks.expect(browser.wait_for_waiting_worker_to_start(),
+                          "update: once the page is closed, the rebuilt page's worker takes over")
             browser.navigate(url)
             started = browser.wait_for("window.ringtoss && ringtoss.page.firstFrameMs", 60)
             checks.expect(started and browser.evaluate("window.ringtossBuildMark") == "rebuilt",

@@ -9,6 +9,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
+#include "engine/render/TextPainter.h"
 #include "engine/render/Utf8.h"
 #include "game/text/GameLanguage.h"
 #include "game/text/TextTable.h"
@@ -49,13 +50,17 @@ TEST(TextTablesTest, EveryKeyIsInEveryTableWithTheSamePlaceholders) {
     }
 }
 
+// The shipped fonts are cut to the game's characters (tools/cut-font.py): a
+// table without a font of its own (English) is drawn in the default font.
 TEST(TextTablesTest, EveryTablesFontHasEveryGlyphOfItsTexts) {
     ASSERT_EQ(TTF_Init(), 0);
-    for (const std::string& tag : Translations()) {
+    std::vector<std::string> tags = Translations();
+    tags.push_back(GameLanguages::EnglishTag);
+    for (const std::string& tag : tags) {
         const TextTable table = ShippedTable(tag);
-        if (table.FontPath().empty()) continue;
-        const auto file = Engine::Assets::Resolve(table.FontPath(), {".otf", ".ttf"});
-        ASSERT_FALSE(file.empty()) << table.FontPath();
+        const std::string fontPath = table.FontPath().empty() ? Engine::TextLook::kDefaultFont : table.FontPath();
+        const auto file = Engine::Assets::Resolve(fontPath, {".otf", ".ttf"});
+        ASSERT_FALSE(file.empty()) << fontPath;
         TTF_Font* font = TTF_OpenFont(file.c_str(), 32);
         ASSERT_NE(font, nullptr) << TTF_GetError();
         for (const auto& [key, text] : table.Texts()) {
