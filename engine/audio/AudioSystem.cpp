@@ -5,6 +5,8 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
+#include <thread>
 
 #include "engine/audio/AlsaErrors.h"
 #include "engine/audio/AudioClip.h"
@@ -21,8 +23,17 @@ struct Voice {
     int priority = AudioSystem::kLowestPriority;
 };
 
+// A device being opened on its own thread; its outcome is taken on the main thread.
+struct Opening {
+    bool usesDriver = false;
+    bool isDeviceOpen = false;
+    std::string error;
+    std::thread thread;
+};
+
 struct State {
     bool isOpen = false;
+    std::optional<Opening> opening;
     AudioSystem::Owner lastOwner = 0;
     std::array<Voice, AudioSystem::kChannelCount> voices{};
 };
@@ -60,7 +71,7 @@ bool IsDiskDriverAsked() {
 bool IsValidChannel(int channel) { return channel >= 0 && channel < AudioSystem::kChannelCount; }
 
 bool IsOwnedBy(int channel, AudioSystem::Owner owner) {
-    return Audio().isOpen && IsValidChannel(channel) && Audio().voices[static_cast<std::size_t>(channel)].owner == owner;
+    return AudioSystem::IsOpen() && IsValidChannel(channel) && Audio().voices[static_cast<std::size_t>(channel)].owner == owner;
 }
 
 int MixVolume(float volume) {
@@ -84,26 +95,48 @@ int ChannelToSteal(int priority) {
     }
     return chosen;
 }
-}  // namespace
-
-bool AudioSystem::Open(bool headless) {
-    if (Audio().isOpen) return true;
-    std::string error;
-    const bool usesDriver = !headless || IsDiskDriverAsked();
-    if (usesDriver) AlsaErrors::RouteToLog();
-    if (!usesDriver || !OpenOn(nullptr, error)) {
+// Joins an open begun in the background and completes it: the warning, the
+// dummy driver when the device did not open, the codecs.
+void AwaitOpen() {
+    std::optional<Opening>& opening = Audio().opening;
+    if (!opening) return;
+    if (opening->thread.joinable()) opening->thread.join();
+    std::string error = opening->error;
+    const bool usesDriver = opening->usesDriver, isDeviceOpen = opening->isDeviceOpen;
+    opening.reset();
+    if (!isDeviceOpen) {
         if (usesDriver) Log::Warning("No sound device (" + error + "): the game plays on without sound");
         if (!OpenOn(kDummyDriver, error)) {
             Log::Error("Audio cannot be opened, not even on the dummy driver: " + error);
-            return false;
+            return;
         }
     }
     Mix_Init(MIX_INIT_OGG);  // without it only .wav clips load; their loading reports that
     Audio().isOpen = true;
-    return true;
+}
+}  // namespace
+
+void AudioSystem::BeginOpen(bool headless) {
+    if (Audio().isOpen || Audio().opening) return;
+    Opening& opening = Audio().opening.emplace();
+    opening.usesDriver = !headless || IsDiskDriverAsked();
+    if (!opening.usesDriver) return;  // the dummy driver opens at once when awaited
+    AlsaErrors::RouteToLog();
+#if defined(__EMSCRIPTEN__)
+    opening.isDeviceOpen = OpenOn(nullptr, opening.error);
+#else
+    opening.thread = std::thread([&opening] { opening.isDeviceOpen = OpenOn(nullptr, opening.error); });
+#endif
+}
+
+bool AudioSystem::Open(bool headless) {
+    BeginOpen(headless);
+    AwaitOpen();
+    return Audio().isOpen;
 }
 
 void AudioSystem::Close() {
+    AwaitOpen();
     if (!Audio().isOpen) return;
     Mix_HaltChannel(-1);
     Mix_CloseAudio();
@@ -113,10 +146,13 @@ void AudioSystem::Close() {
     Audio().voices = {};
 }
 
-bool AudioSystem::IsOpen() { return Audio().isOpen; }
+bool AudioSystem::IsOpen() {
+    AwaitOpen();
+    return Audio().isOpen;
+}
 
 std::string AudioSystem::DriverName() {
-    const char* name = Audio().isOpen ? SDL_GetCurrentAudioDriver() : nullptr;
+    const char* name = IsOpen() ? SDL_GetCurrentAudioDriver() : nullptr;
     return name ? name : "";
 }
 
@@ -125,7 +161,7 @@ bool AudioSystem::IsDummy() { return DriverName() == kDummyDriver; }
 AudioSystem::Owner AudioSystem::NewOwner() { return ++Audio().lastOwner; }
 
 int AudioSystem::Play(const AudioClip& clip, bool isLoop, float volume, int priority, Owner owner) {
-    if (!Audio().isOpen) return -1;
+    if (!IsOpen()) return -1;
     int channel = FreeChannel();
     if (channel < 0) channel = ChannelToSteal(priority);
     if (channel < 0) return -1;
