@@ -1,7 +1,6 @@
 #include "engine/audio/AudioSystem.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <array>
 #include <cmath>
@@ -10,6 +9,7 @@
 
 #include "engine/audio/AlsaErrors.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/MixerLibrary.h"
 #include "engine/core/Log.h"
 
 namespace Engine {
@@ -43,8 +43,11 @@ State& Audio() {
     return state;
 }
 
+const MixerLibrary& Mixer() { return MixerLibrary::Get(); }
+
 // Opens SDL audio and the mixer on `driver` (none: SDL's choice); the reason on failure.
 bool OpenOn(const char* driver, std::string& error) {
+    if (!MixerLibrary::Load(error)) return false;
     if (driver) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
     const bool isInitialised = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (driver) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
@@ -52,12 +55,12 @@ bool OpenOn(const char* driver, std::string& error) {
         error = SDL_GetError();
         return false;
     }
-    if (Mix_OpenAudio(AudioSystem::kFrequency, MIX_DEFAULT_FORMAT, AudioSystem::kOutputChannels, kChunkSize) != 0) {
-        error = Mix_GetError();
+    if (Mixer().OpenAudio(AudioSystem::kFrequency, MIX_DEFAULT_FORMAT, AudioSystem::kOutputChannels, kChunkSize) != 0) {
+        error = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    Mix_AllocateChannels(AudioSystem::kChannelCount);
+    Mixer().AllocateChannels(AudioSystem::kChannelCount);
     return true;
 }
 
@@ -81,7 +84,7 @@ int MixVolume(float volume) {
 
 int FreeChannel() {
     for (int channel = 0; channel < AudioSystem::kChannelCount; ++channel)
-        if (!Mix_Playing(channel)) return channel;
+        if (!Mixer().Playing(channel)) return channel;
     return -1;
 }
 
@@ -111,7 +114,7 @@ void AwaitOpen() {
             return;
         }
     }
-    Mix_Init(MIX_INIT_OGG);  // without it only .wav clips load; their loading reports that
+    Mixer().Init(MIX_INIT_OGG);  // without it only .wav clips load; their loading reports that
     Audio().isOpen = true;
 }
 }  // namespace
@@ -138,9 +141,9 @@ bool AudioSystem::Open(bool headless) {
 void AudioSystem::Close() {
     AwaitOpen();
     if (!Audio().isOpen) return;
-    Mix_HaltChannel(-1);
-    Mix_CloseAudio();
-    Mix_Quit();
+    Mixer().HaltChannel(-1);
+    Mixer().CloseAudio();
+    Mixer().Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     Audio().isOpen = false;
     Audio().voices = {};
@@ -165,24 +168,24 @@ int AudioSystem::Play(const AudioClip& clip, bool isLoop, float volume, int prio
     int channel = FreeChannel();
     if (channel < 0) channel = ChannelToSteal(priority);
     if (channel < 0) return -1;
-    Mix_HaltChannel(channel);
-    Mix_Volume(channel, MixVolume(volume));
-    if (Mix_PlayChannel(channel, clip.Chunk(), isLoop ? -1 : 0) < 0) {
-        Log::Error("Audio clip \"" + clip.Path() + "\" cannot be played: " + Mix_GetError());
+    Mixer().HaltChannel(channel);
+    Mixer().Volume(channel, MixVolume(volume));
+    if (Mixer().PlayChannelTimed(channel, clip.Chunk(), isLoop ? -1 : 0, -1) < 0) {
+        Log::Error("Audio clip \"" + clip.Path() + "\" cannot be played: " + SDL_GetError());
         return -1;
     }
     Audio().voices[static_cast<std::size_t>(channel)] = {owner, priority};
     return channel;
 }
 
-bool AudioSystem::IsPlaying(int channel, Owner owner) { return IsOwnedBy(channel, owner) && Mix_Playing(channel); }
+bool AudioSystem::IsPlaying(int channel, Owner owner) { return IsOwnedBy(channel, owner) && Mixer().Playing(channel); }
 
 void AudioSystem::SetVolume(int channel, Owner owner, float volume) {
-    if (IsOwnedBy(channel, owner)) Mix_Volume(channel, MixVolume(volume));
+    if (IsOwnedBy(channel, owner)) Mixer().Volume(channel, MixVolume(volume));
 }
 
 void AudioSystem::Stop(int channel, Owner owner) {
-    if (IsOwnedBy(channel, owner)) Mix_HaltChannel(channel);
+    if (IsOwnedBy(channel, owner)) Mixer().HaltChannel(channel);
 }
 
 }  // namespace Engine
