@@ -5,7 +5,6 @@
 #include <array>
 #include <cmath>
 #include <optional>
-#include <thread>
 
 #include "engine/audio/AlsaErrors.h"
 #include "engine/audio/AudioClip.h"
@@ -28,7 +27,7 @@ struct Opening {
     bool usesDriver = false;
     bool isDeviceOpen = false;
     std::string error;
-    std::thread thread;
+    SDL_Thread* thread = nullptr;  // SDL's, so that SDL frees what it keeps for the thread when it ends
 };
 
 struct State {
@@ -103,7 +102,7 @@ int ChannelToSteal(int priority) {
 void AwaitOpen() {
     std::optional<Opening>& opening = Audio().opening;
     if (!opening) return;
-    if (opening->thread.joinable()) opening->thread.join();
+    if (opening->thread) SDL_WaitThread(opening->thread, nullptr);
     std::string error = opening->error;
     const bool usesDriver = opening->usesDriver, isDeviceOpen = opening->isDeviceOpen;
     opening.reset();
@@ -125,11 +124,13 @@ void AudioSystem::BeginOpen(bool headless) {
     opening.usesDriver = !headless || IsDiskDriverAsked();
     if (!opening.usesDriver) return;  // the dummy driver opens at once when awaited
     AlsaErrors::RouteToLog();
-#if defined(__EMSCRIPTEN__)
-    opening.isDeviceOpen = OpenOn(nullptr, opening.error);
-#else
-    opening.thread = std::thread([&opening] { opening.isDeviceOpen = OpenOn(nullptr, opening.error); });
-#endif
+    const auto open = [](void* data) {
+        auto& begun = *static_cast<Opening*>(data);
+        begun.isDeviceOpen = OpenOn(nullptr, begun.error);
+        return 0;
+    };
+    opening.thread = SDL_CreateThread(open, "sound device", &opening);
+    if (!opening.thread) opening.isDeviceOpen = OpenOn(nullptr, opening.error);  // no threads (the browser): at once
 }
 
 bool AudioSystem::Open(bool headless) {
