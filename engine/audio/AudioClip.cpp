@@ -18,6 +18,10 @@ float LengthOf(const Mix_Chunk& chunk) {
     const int bytesPerFrame = SDL_AUDIO_BITSIZE(format) / 8 * channels;
     return static_cast<float>(chunk.alen) / static_cast<float>(bytesPerFrame) / static_cast<float>(frequency);
 }
+
+Mix_Chunk* LoadChunk(const std::filesystem::path& file) {
+    return MixerLibrary::Get().LoadWavRw(SDL_RWFromFile(file.c_str(), "rb"), 1);
+}
 }  // namespace
 
 std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
@@ -26,12 +30,19 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
             Log::Error("Audio clip \"" + path + "\" cannot be loaded: the audio system is not open");
             return nullptr;
         }
-        const auto file = Assets::Resolve(path, {".wav", ".ogg"});
-        if (file.empty()) {
+        const auto source = Assets::Resolve(path, {".wav", ".ogg"});
+        if (source.empty()) {
             Log::Error("Asset \"" + path + "\" not found: no " + path + ".wav or .ogg under " + Assets::Root().string());
             return nullptr;
         }
-        Mix_Chunk* chunk = MixerLibrary::Get().LoadWavRw(SDL_RWFromFile(file.c_str(), "rb"), 1);
+        // The build's copy in the mixer's format loads without being resampled; the sound's own file if it cannot.
+        const auto mixed = source.extension() == ".wav" ? Assets::MixedSoundFile(path, AudioSystem::kFrequency)
+                                                        : std::filesystem::path();
+        Mix_Chunk* chunk = mixed.empty() ? nullptr : LoadChunk(mixed);
+        if (!mixed.empty() && !chunk)
+            Log::Warning("Audio clip \"" + path + "\": " + mixed.string() + " cannot be read (" + SDL_GetError() +
+                         "); reading " + source.string());
+        if (!chunk) chunk = LoadChunk(source);
         if (!chunk) {
             Log::Error("Asset \"" + path + "\" cannot be read: " + SDL_GetError());
             return nullptr;
