@@ -113,6 +113,8 @@ void App::StartGame(const std::filesystem::path& assets, const std::string& exec
     Sdk::AdSdk::Use(adSdk_.get());
     RegisterGameScenes(*runtime_);
     EmptySceneManager::SetSceneOverride(options_.scene);
+    // The boot scene is gone by the end of its first frame: the window shows the first real scene first.
+    runtime_->HoldPresentsThrough("Empty");
     runtime_->LoadScene("Empty");
 }
 
@@ -204,6 +206,11 @@ void App::PaceFrame() {
     const std::uint64_t frequency = SDL_GetPerformanceFrequency();
     const std::uint64_t frameTicks = frequency / static_cast<std::uint64_t>(fps);
     const std::uint64_t now = SDL_GetPerformanceCounter();
+    // A frame not presented showed nothing to keep a pace with: the next one goes on at once.
+    if (runtime_->WasLastFrameHeld()) {
+        nextFrameTicks_ = 0;
+        return;
+    }
     // The first frame, or one that ran late, goes on at once: waiting a whole
     // frame after it would only show the next one later (the start included).
     if (nextFrameTicks_ == 0 || now > nextFrameTicks_ + frameTicks) {

@@ -30,5 +30,7 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${RINGTOSS_HOMEPAGE})
 # The libraries the program links with become the package's dependencies, as
 # dpkg-shlibdeps finds them (the font ships in the assets).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# SDL_mixer is opened at run time, so dpkg-shlibdeps cannot see it.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-mixer-2.0-0")
 set(CPACK_DEBIAN_COMPRESSION_TYPE gzip)
 include(CPack)

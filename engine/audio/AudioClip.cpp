@@ -1,9 +1,10 @@
 #include "engine/audio/AudioClip.h"
 
-#include <SDL_mixer.h>
+#include <SDL.h>
 
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/MixerLibrary.h"
 #include "engine/core/Log.h"
 
 namespace Engine {
@@ -12,9 +13,14 @@ namespace {
 float LengthOf(const Mix_Chunk& chunk) {
     int frequency = 0, channels = 0;
     Uint16 format = 0;
-    if (!Mix_QuerySpec(&frequency, &format, &channels) || frequency <= 0 || channels <= 0) return 0;
+    const auto querySpec = MixerLibrary::Get().QuerySpec;
+    if (!querySpec || !querySpec(&frequency, &format, &channels) || frequency <= 0 || channels <= 0) return 0;
     const int bytesPerFrame = SDL_AUDIO_BITSIZE(format) / 8 * channels;
     return static_cast<float>(chunk.alen) / static_cast<float>(bytesPerFrame) / static_cast<float>(frequency);
+}
+
+Mix_Chunk* LoadChunk(const std::filesystem::path& file) {
+    return MixerLibrary::Get().LoadWavRw(SDL_RWFromFile(file.c_str(), "rb"), 1);
 }
 }  // namespace
 
@@ -24,14 +30,21 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
             Log::Error("Audio clip \"" + path + "\" cannot be loaded: the audio system is not open");
             return nullptr;
         }
-        const auto file = Assets::Resolve(path, {".wav", ".ogg"});
-        if (file.empty()) {
+        const auto source = Assets::Resolve(path, {".wav", ".ogg"});
+        if (source.empty()) {
             Log::Error("Asset \"" + path + "\" not found: no " + path + ".wav or .ogg under " + Assets::Root().string());
             return nullptr;
         }
-        Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+        // The build's copy in the mixer's format loads without being resampled; the sound's own file if it cannot.
+        const auto mixed = source.extension() == ".wav" ? Assets::MixedSoundFile(path, AudioSystem::kFrequency)
+                                                        : std::filesystem::path();
+        Mix_Chunk* chunk = mixed.empty() ? nullptr : LoadChunk(mixed);
+        if (!mixed.empty() && !chunk)
+            Log::Warning("Audio clip \"" + path + "\": " + mixed.string() + " cannot be read (" + SDL_GetError() +
+                         "); reading " + source.string());
+        if (!chunk) chunk = LoadChunk(source);
         if (!chunk) {
-            Log::Error("Asset \"" + path + "\" cannot be read: " + Mix_GetError());
+            Log::Error("Asset \"" + path + "\" cannot be read: " + SDL_GetError());
             return nullptr;
         }
         return std::make_shared<AudioClip>(chunk, path);
@@ -42,6 +55,8 @@ AudioClip::AudioClip(Mix_Chunk* chunk, std::string path)
     : chunk_(chunk), path_(std::move(path)), length_(chunk ? LengthOf(*chunk) : 0) {}
 
 // Freeing a chunk also silences the channels still playing it.
-AudioClip::~AudioClip() { Mix_FreeChunk(chunk_); }
+AudioClip::~AudioClip() {
+    if (chunk_ && MixerLibrary::Get().FreeChunk) MixerLibrary::Get().FreeChunk(chunk_);
+}
 
 }  // namespace Engine

@@ -1,13 +1,14 @@
 #include "engine/audio/AudioSystem.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "engine/audio/AlsaErrors.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/MixerLibrary.h"
 #include "engine/core/Log.h"
 
 namespace Engine {
@@ -21,8 +22,17 @@ struct Voice {
     int priority = AudioSystem::kLowestPriority;
 };
 
+// A device being opened on its own thread; its outcome is taken on the main thread.
+struct Opening {
+    bool usesDriver = false;
+    bool isDeviceOpen = false;
+    std::string error;
+    SDL_Thread* thread = nullptr;  // SDL's, so that SDL frees what it keeps for the thread when it ends
+};
+
 struct State {
     bool isOpen = false;
+    std::optional<Opening> opening;
     AudioSystem::Owner lastOwner = 0;
     std::array<Voice, AudioSystem::kChannelCount> voices{};
 };
@@ -32,8 +42,11 @@ State& Audio() {
     return state;
 }
 
+const MixerLibrary& Mixer() { return MixerLibrary::Get(); }
+
 // Opens SDL audio and the mixer on `driver` (none: SDL's choice); the reason on failure.
 bool OpenOn(const char* driver, std::string& error) {
+    if (!MixerLibrary::Load(error)) return false;
     if (driver) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
     const bool isInitialised = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (driver) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
@@ -41,12 +54,12 @@ bool OpenOn(const char* driver, std::string& error) {
         error = SDL_GetError();
         return false;
     }
-    if (Mix_OpenAudio(AudioSystem::kFrequency, MIX_DEFAULT_FORMAT, AudioSystem::kOutputChannels, kChunkSize) != 0) {
-        error = Mix_GetError();
+    if (Mixer().OpenAudio(AudioSystem::kFrequency, MIX_DEFAULT_FORMAT, AudioSystem::kOutputChannels, kChunkSize) != 0) {
+        error = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    Mix_AllocateChannels(AudioSystem::kChannelCount);
+    Mixer().AllocateChannels(AudioSystem::kChannelCount);
     return true;
 }
 
@@ -60,7 +73,7 @@ bool IsDiskDriverAsked() {
 bool IsValidChannel(int channel) { return channel >= 0 && channel < AudioSystem::kChannelCount; }
 
 bool IsOwnedBy(int channel, AudioSystem::Owner owner) {
-    return Audio().isOpen && IsValidChannel(channel) && Audio().voices[static_cast<std::size_t>(channel)].owner == owner;
+    return AudioSystem::IsOpen() && IsValidChannel(channel) && Audio().voices[static_cast<std::size_t>(channel)].owner == owner;
 }
 
 int MixVolume(float volume) {
@@ -70,7 +83,7 @@ int MixVolume(float volume) {
 
 int FreeChannel() {
     for (int channel = 0; channel < AudioSystem::kChannelCount; ++channel)
-        if (!Mix_Playing(channel)) return channel;
+        if (!Mixer().Playing(channel)) return channel;
     return -1;
 }
 
@@ -84,39 +97,66 @@ int ChannelToSteal(int priority) {
     }
     return chosen;
 }
-}  // namespace
-
-bool AudioSystem::Open(bool headless) {
-    if (Audio().isOpen) return true;
-    std::string error;
-    const bool usesDriver = !headless || IsDiskDriverAsked();
-    if (usesDriver) AlsaErrors::RouteToLog();
-    if (!usesDriver || !OpenOn(nullptr, error)) {
+// Joins an open begun in the background and completes it: the warning, the
+// dummy driver when the device did not open, the codecs.
+void AwaitOpen() {
+    std::optional<Opening>& opening = Audio().opening;
+    if (!opening) return;
+    if (opening->thread) SDL_WaitThread(opening->thread, nullptr);
+    std::string error = opening->error;
+    const bool usesDriver = opening->usesDriver, isDeviceOpen = opening->isDeviceOpen;
+    opening.reset();
+    if (!isDeviceOpen) {
         if (usesDriver) Log::Warning("No sound device (" + error + "): the game plays on without sound");
         if (!OpenOn(kDummyDriver, error)) {
             Log::Error("Audio cannot be opened, not even on the dummy driver: " + error);
-            return false;
+            return;
         }
     }
-    Mix_Init(MIX_INIT_OGG);  // without it only .wav clips load; their loading reports that
+    Mixer().Init(MIX_INIT_OGG);  // without it only .wav clips load; their loading reports that
     Audio().isOpen = true;
-    return true;
+}
+}  // namespace
+
+void AudioSystem::BeginOpen(bool headless) {
+    if (Audio().isOpen || Audio().opening) return;
+    Opening& opening = Audio().opening.emplace();
+    opening.usesDriver = !headless || IsDiskDriverAsked();
+    if (!opening.usesDriver) return;  // the dummy driver opens at once when awaited
+    AlsaErrors::RouteToLog();
+    const auto open = [](void* data) {
+        auto& begun = *static_cast<Opening*>(data);
+        begun.isDeviceOpen = OpenOn(nullptr, begun.error);
+        return 0;
+    };
+    opening.thread = SDL_CreateThread(open, "sound device", &opening);
+    if (!opening.thread) opening.isDeviceOpen = OpenOn(nullptr, opening.error);  // no threads (the browser): at once
+}
+
+bool AudioSystem::Open(bool headless) {
+    BeginOpen(headless);
+    AwaitOpen();
+    return Audio().isOpen;
 }
 
 void AudioSystem::Close() {
+    AwaitOpen();
     if (!Audio().isOpen) return;
-    Mix_HaltChannel(-1);
-    Mix_CloseAudio();
-    Mix_Quit();
+    Mixer().HaltChannel(-1);
+    Mixer().CloseAudio();
+    Mixer().Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     Audio().isOpen = false;
     Audio().voices = {};
 }
 
-bool AudioSystem::IsOpen() { return Audio().isOpen; }
+bool AudioSystem::IsOpen() {
+    AwaitOpen();
+    return Audio().isOpen;
+}
 
 std::string AudioSystem::DriverName() {
-    const char* name = Audio().isOpen ? SDL_GetCurrentAudioDriver() : nullptr;
+    const char* name = IsOpen() ? SDL_GetCurrentAudioDriver() : nullptr;
     return name ? name : "";
 }
 
@@ -125,28 +165,28 @@ bool AudioSystem::IsDummy() { return DriverName() == kDummyDriver; }
 AudioSystem::Owner AudioSystem::NewOwner() { return ++Audio().lastOwner; }
 
 int AudioSystem::Play(const AudioClip& clip, bool isLoop, float volume, int priority, Owner owner) {
-    if (!Audio().isOpen) return -1;
+    if (!IsOpen()) return -1;
     int channel = FreeChannel();
     if (channel < 0) channel = ChannelToSteal(priority);
     if (channel < 0) return -1;
-    Mix_HaltChannel(channel);
-    Mix_Volume(channel, MixVolume(volume));
-    if (Mix_PlayChannel(channel, clip.Chunk(), isLoop ? -1 : 0) < 0) {
-        Log::Error("Audio clip \"" + clip.Path() + "\" cannot be played: " + Mix_GetError());
+    Mixer().HaltChannel(channel);
+    Mixer().Volume(channel, MixVolume(volume));
+    if (Mixer().PlayChannelTimed(channel, clip.Chunk(), isLoop ? -1 : 0, -1) < 0) {
+        Log::Error("Audio clip \"" + clip.Path() + "\" cannot be played: " + SDL_GetError());
         return -1;
     }
     Audio().voices[static_cast<std::size_t>(channel)] = {owner, priority};
     return channel;
 }
 
-bool AudioSystem::IsPlaying(int channel, Owner owner) { return IsOwnedBy(channel, owner) && Mix_Playing(channel); }
+bool AudioSystem::IsPlaying(int channel, Owner owner) { return IsOwnedBy(channel, owner) && Mixer().Playing(channel); }
 
 void AudioSystem::SetVolume(int channel, Owner owner, float volume) {
-    if (IsOwnedBy(channel, owner)) Mix_Volume(channel, MixVolume(volume));
+    if (IsOwnedBy(channel, owner)) Mixer().Volume(channel, MixVolume(volume));
 }
 
 void AudioSystem::Stop(int channel, Owner owner) {
-    if (IsOwnedBy(channel, owner)) Mix_HaltChannel(channel);
+    if (IsOwnedBy(channel, owner)) Mixer().HaltChannel(channel);
 }
 
 }  // namespace Engine

@@ -22,6 +22,13 @@ public:
 
     // Opens the device once per app; false only when not even the dummy driver opens.
     static bool Open(bool headless);
+    // Starts opening the sound device on a thread of its own, so that the
+    // window and the first scene need not wait for a sound server to be tried
+    // and every card probed; every other call here, and loading a clip, waits
+    // for it to end and completes it (the warning, the dummy driver). Call it
+    // with no other SDL subsystem starting or stopping, and with the hints set,
+    // until then. Without threads (the browser) it opens at once.
+    static void BeginOpen(bool headless);
     static void Close();
     static bool IsOpen();
     static bool IsDummy();

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <ctime>
+#include <mutex>
 
 #include "engine/core/LogFile.h"
 
@@ -14,6 +15,8 @@ std::optional<LogLevel> gTerminalLevel = Log::kDefaultTerminalLevel;
 std::vector<std::string> gErrors;
 Log::Sink gSink;
 LogFile gFile;
+// Lines may come from other threads (the sound device opening, ALSA's messages); one is written at a time.
+std::recursive_mutex gWriting;
 
 const char* LevelName(LogLevel level) {
     switch (level) {
@@ -59,6 +62,7 @@ void Log::Write(LogLevel level, std::string_view message) { Emit(level, message,
 void Log::Record(LogLevel level, std::string_view message) { Emit(level, message, true); }
 
 void Log::Emit(LogLevel level, std::string_view message, bool isRecord) {
+    const std::lock_guard<std::recursive_mutex> writing(gWriting);
     std::string text(message);
     if (level == LogLevel::Error) gErrors.push_back(text);
     if (gSink) gSink(level, text);
@@ -95,8 +99,14 @@ bool Log::SetFile(const std::filesystem::path& file, std::size_t maxBytes) {
 }
 
 const std::vector<std::string>& Log::Errors() { return gErrors; }
-void Log::ClearErrors() { gErrors.clear(); }
-void Log::SetCaptureSink(Sink sink) { gSink = std::move(sink); }
+void Log::ClearErrors() {
+    const std::lock_guard<std::recursive_mutex> writing(gWriting);
+    gErrors.clear();
+}
+void Log::SetCaptureSink(Sink sink) {
+    const std::lock_guard<std::recursive_mutex> writing(gWriting);
+    gSink = std::move(sink);
+}
 
 LogCapture::LogCapture() {
     Log::SetCaptureSink([this](LogLevel level, const std::string& text) { lines_.push_back({level, text}); });

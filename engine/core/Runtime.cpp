@@ -122,6 +122,7 @@ SceneObject* Runtime::FindObject(const std::string& name) const {
 }
 
 void Runtime::ActivateScene(const std::string& name) {
+    if (name != presentsHeldThrough_) presentsHeldThrough_.clear();
     for (auto& scene : scenes_)
         for (const auto& root : std::vector(scene->Roots())) ScheduleDestroy(root.get());
     FlushDestroys();
@@ -363,6 +364,12 @@ void Runtime::RunPhysics(float dt) {
     }
 }
 
+void Runtime::HoldPresentsThrough(std::string bootScene) { presentsHeldThrough_ = std::move(bootScene); }
+
+bool Runtime::IsPresentHeld() const {
+    return !presentsHeldThrough_.empty() && clock_.frameCount < kMaxHeldFrames;
+}
+
 void Runtime::CaptureFrame(std::filesystem::path file, std::function<void(bool)> done) {
     captures_.push_back({std::move(file), std::move(done)});
 }
@@ -419,7 +426,8 @@ void Runtime::Frame() {
     ResumeRoutines(RoutinePhase::Frame);
     if (OnTweenStep) OnTweenStep(clock_.deltaTime);
     ForEachActive([](Component& c) { c.LateUpdate(); });
-    if (renderer_ && !options_.headless) renderer_->Render();
+    wasLastFrameHeld_ = renderer_ && !options_.headless && IsPresentHeld();
+    if (renderer_ && !options_.headless && !wasLastFrameHeld_) renderer_->Render();
     EndFrame();
 
     Engine::Clock::Advance(frame);

@@ -112,6 +112,12 @@ public:
     void SendMessage(std::string objectName, std::string method, std::string text);
     // Asks for the frame to be drawn and saved at its end.
     void CaptureFrame(std::filesystem::path file, std::function<void(bool ok)> done = {});
+    // Windowed frames are stepped but not presented until a scene other than
+    // `bootScene` is active (for at most kMaxHeldFrames): nothing drawn before
+    // would stay on screen a frame later, so the first frame shown is a whole scene.
+    void HoldPresentsThrough(std::string bootScene);
+    static constexpr std::int64_t kMaxHeldFrames = 30;
+    bool WasLastFrameHeld() const { return wasLastFrameHeld_; }
 
     void SetPlatform(std::unique_ptr<Platform> platform);
     void SetPhysics(std::unique_ptr<PhysicsBackend> physics);
@@ -163,6 +169,7 @@ private:
     bool AdvanceRoutine(Routine::Handle handle, RoutinePhase phase);
     void StopRoutinesWhere(const std::function<bool(const RoutineState&)>& match);
     void EndFrame();
+    bool IsPresentHeld() const;
     void FlushDestroys();
     void DestroyNow(SceneObject* object);
     void DestroyComponentNow(Component* component);
@@ -186,6 +193,8 @@ private:
     std::unique_ptr<Scene> survivors_;
     Scene* active_ = nullptr;
     std::string pendingLoad_;
+    std::string presentsHeldThrough_;
+    bool wasLastFrameHeld_ = false;
     std::vector<std::shared_ptr<SceneLoad>> asyncLoads_;
 
     std::vector<Component*> registry_;

@@ -18,12 +18,16 @@ EngineHost::EngineHost(HostOptions options)
     TweenManager::SetCurrent(tweens_.get());
     runtime_->OnTweenStep = [tweens = tweens_.get()](float dt) { tweens->Advance(dt, Time::UnscaledDeltaTime()); };
     runtime_->SetPhysics(std::make_unique<PhysicsWorld>());
-    AudioSystem::Open(options.headless);
     if (options.headless) {
+        AudioSystem::Open(true);
         runtime_->SetRenderer(std::make_unique<Renderer>());
         return;
     }
     auto window = GameWindow::Open({options.windowWidth, options.windowHeight, options.fullscreen});
+    // The sound device opens while the renderer starts and the first scene is built:
+    // the video system is up and the renderer's hints are set, so nothing else starts SDL meanwhile.
+    Renderer::UseSmoothScaling();
+    AudioSystem::BeginOpen(false);
     if (!window) {
         hasDisplay_ = false;
         return;

@@ -26,9 +26,6 @@ namespace Engine {
 namespace {
 Vector2 ScreenSize() { return {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())}; }
 
-// Pictures drawn at another size (a window's scale, a swelling label) are
-// filtered, headless captures included. Applies to textures made from now on.
-void UseSmoothScaling() { SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear"); }
 // Output pixels per pixel of the art, which is drawn for the canvases'
 // reference screen (and the world at 100 pixels per unit on it).
 float ArtScale(const Rect& contentArea) {
@@ -36,6 +33,12 @@ float ArtScale(const Rect& contentArea) {
     return std::min(contentArea.width / reference.x, contentArea.height / reference.y);
 }
 }  // namespace
+
+// Set once: a hint written again while another thread reads the hints would race with it.
+void Renderer::UseSmoothScaling() {
+    const char* quality = SDL_GetHint(SDL_HINT_RENDER_SCALE_QUALITY);
+    if (!quality || SDL_strcmp(quality, "linear") != 0) SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+}
 
 Renderer::Renderer() {
     UseSmoothScaling();

@@ -28,6 +28,10 @@ struct FrameContext;
 // renderer (software if there is none), the game screen letterboxed into it.
 class Renderer : public RenderBackend {
 public:
+    // Pictures drawn at another size (a window's scale, a swelling label) are
+    // filtered, headless captures included. Applies to textures made from now on.
+    static void UseSmoothScaling();
+
     Renderer();
     explicit Renderer(std::shared_ptr<GameWindow> window);
     ~Renderer() override;

@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <SDL_mixer.h>
+
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "AudioFixture.h"
+#include "engine/assets/Assets.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
 
@@ -18,6 +25,36 @@ TEST_F(AudioClipTest, LoadsByAssetPathOnceAndKnowsItsLength) {
     EXPECT_EQ(clip->Path(), "Audio/Se/short");
     EXPECT_NEAR(clip->Length(), 0.15f, 0.01f);  // resampled to the device, same duration
     EXPECT_EQ(AudioClip::Load("Audio/Se/short"), clip);
+}
+
+// What the mixer holds of a clip, loaded afresh.
+std::vector<Uint8> Samples(const std::string& path) {
+    Assets::ReleaseAll();
+    auto clip = AudioClip::Load(path);
+    return clip ? std::vector<Uint8>(clip->Chunk()->abuf, clip->Chunk()->abuf + clip->Chunk()->alen) : std::vector<Uint8>{};
+}
+
+// The build converts the sounds to the mixer's format as the mixer would, so a
+// clip read from its copy is the very same sound, with no resampling at load;
+// a copy that cannot be read is a warning and the sound's own file.
+TEST_F(AudioClipTest, TheBuildsCopyInTheMixersFormatIsTheSameSoundAndAnUnreadableOneFallsBackToTheSound) {
+    const std::filesystem::path made = Root() / "made";
+    const std::string command = std::string("\"") + RINGTOSS_DEVICE_SOUNDS + "\" \"" + Root().string() + "\" \"" + made.string() + "\" >/dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    const std::filesystem::path copy = made / "Audio/Se/short.44100.wav";
+    ASSERT_TRUE(std::filesystem::is_regular_file(copy));
+
+    const std::vector<Uint8> converted = Samples("Audio/Se/short");
+    ASSERT_FALSE(converted.empty());
+    Assets::SetDetailRoot(made);
+    EXPECT_EQ(Samples("Audio/Se/short"), converted);
+
+    std::ofstream(copy, std::ios::trunc) << "RIFF? not a sound at all";
+    LogCapture log;
+    EXPECT_EQ(Samples("Audio/Se/short"), converted);
+    EXPECT_EQ(log.Count(LogLevel::Warning, "short.44100.wav cannot be read"), 1);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+    Assets::SetDetailRoot({});
 }
 
 TEST_F(AudioClipTest, MissingOrMalformedClipIsALoggedErrorAndNone) {

@@ -103,6 +103,43 @@ TEST_F(AudioSystemTest, AlsasProbingErrorsGoToTheLogNotTheTerminal) {
     EXPECT_EQ(log.Count(LogLevel::Warning, "No sound device"), 1);
 }
 
+// An open begun in the background is finished by the first call that needs the
+// device: a clip loads and plays at once, and the fallback's one warning comes as before.
+TEST_F(AudioSystemTest, AnOpenBegunInTheBackgroundIsFinishedByTheFirstCallThatNeedsIt) {
+    struct Case {
+        const char* driver;
+        int warnings;
+    };
+    for (const Case& c : {Case{"dummy", 0}, Case{"no-such-sound-device", 1}}) {
+        SCOPED_TRACE(c.driver);
+        AudioSystem::Close();
+        ScopedEnv driver("SDL_AUDIODRIVER", c.driver);
+        LogCapture log;
+        AudioSystem::BeginOpen(false);
+        AudioSystem::BeginOpen(false);  // once: a second call while it opens changes nothing
+        auto& source = runtime.CreateObject("speaker").AddComponent<AudioSource>();
+        source.PlayOneShot(AudioClip::Load("Audio/Se/short"));
+        EXPECT_TRUE(source.IsPlaying());
+        EXPECT_TRUE(AudioSystem::IsDummy());
+        EXPECT_EQ(log.Count(LogLevel::Warning, "No sound device"), c.warnings);
+        EXPECT_EQ(log.Count(LogLevel::Error), 0);
+        Assets::ReleaseAll();
+    }
+}
+
+// Closed while it is still opening (a window that failed, a quick exit), it
+// waits for the thread and closes; the next open starts afresh.
+TEST_F(AudioSystemTest, ClosingWhileTheBackgroundOpenRunsWaitsForItAndCloses) {
+    AudioSystem::Close();
+    ScopedEnv noDevice("SDL_AUDIODRIVER", "no-such-sound-device");
+    AudioSystem::BeginOpen(false);
+    AudioSystem::Close();
+    EXPECT_FALSE(AudioSystem::IsOpen());
+    EXPECT_EQ(AudioClip::Load("Audio/Se/short"), nullptr);
+    ASSERT_TRUE(AudioSystem::Open(false));
+    EXPECT_TRUE(AudioSystem::IsDummy());
+}
+
 TEST_F(AudioSystemTest, ClosedSystemTurnsEveryCallIntoNothing) {
     auto clip = AudioClip::Load("Audio/Bgm/long");
     auto& source = runtime.CreateObject("speaker").AddComponent<AudioSource>();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -252,4 +253,60 @@ TEST_F(LifecycleTest, ASceneChangeReleasesTheOldScenesAssetsAndKeepsTheSharedOne
     EXPECT_TRUE(onlyShop.expired()) << "released with the scene that used it";
     EXPECT_FALSE(shared.expired()) << "the new scene uses it: kept, not read again";
     Assets::ReleaseAll();
+}
+
+namespace {
+// Counts the windowed frames drawn, and which scene each showed.
+class CountingRenderer : public RenderBackend {
+public:
+    explicit CountingRenderer(const Runtime& runtime) : runtime_(runtime) {}
+    void Render() override { shown.push_back(runtime_.ActiveScene()->Name()); }
+    bool SavePng(const std::filesystem::path&) override { return true; }
+    std::vector<std::string> shown;
+
+private:
+    const Runtime& runtime_;
+};
+
+// Leaves for the title in its first frame, as the router does.
+class Router : public Component {
+protected:
+    void Update() override { Runtime::Current()->LoadScene("Title"); }
+};
+}  // namespace
+
+// The boot scene leaves at the end of its first frame: neither it nor the
+// empty frame before it is presented, and the first frame shown is the next scene.
+// A boot scene that stays is shown after the hold's limit, never held for good.
+TEST(PresentHoldTest, TheBootScenesFramesAreNotPresentedAndTheHoldEnds) {
+    struct Case {
+        const char* name;
+        bool bootLeaves;
+        std::int64_t firstShownFrame;
+        const char* firstShown;
+    };
+    for (const Case& c : {Case{"boot scene leaves", true, 2, "Title"},
+                          Case{"boot scene stays", false, Runtime::kMaxHeldFrames, "Boot"}}) {
+        SCOPED_TRACE(c.name);
+        Runtime runtime(RuntimeOptions{false, {}});
+        auto counting = std::make_unique<CountingRenderer>(runtime);
+        CountingRenderer& renderer = *counting;
+        runtime.SetRenderer(std::move(counting));
+        runtime.RegisterScene("Boot", [&](Scene& scene) {
+            if (c.bootLeaves) scene.CreateObject("router").AddComponent<Router>();
+        });
+        runtime.RegisterScene("Title", [](Scene&) {});
+        runtime.HoldPresentsThrough("Boot");
+        runtime.LoadScene("Boot");
+        std::int64_t firstShownFrame = -1;
+        for (std::int64_t frame = 0; frame < Runtime::kMaxHeldFrames + 5 && firstShownFrame < 0; ++frame) {
+            runtime.Frame();
+            if (!renderer.shown.empty()) firstShownFrame = frame;
+        }
+        EXPECT_EQ(firstShownFrame, c.firstShownFrame);
+        ASSERT_FALSE(renderer.shown.empty());
+        EXPECT_EQ(renderer.shown.front(), c.firstShown);
+        runtime.Frame();
+        EXPECT_EQ(renderer.shown.size(), 2u) << "once shown, every frame is";
+    }
 }
