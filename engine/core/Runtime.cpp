@@ -185,6 +185,7 @@ void Runtime::FinishBuild() {
 void Runtime::ScheduleDestroy(SceneObject* object) {
     if (!object || object->destroyed_) return;
     object->destroyed_ = true;
+    SceneObject::NoteHierarchyChange();
     destroyObjects_.push_back(object->weak_from_this());
 }
 
@@ -208,6 +209,7 @@ void Runtime::DestroyComponentNow(Component* c) {
 
 void Runtime::DestroyNow(SceneObject* object) {
     object->destroyed_ = true;
+    SceneObject::NoteHierarchyChange();
     for (const auto& child : std::vector(object->children_)) DestroyNow(child.get());
     for (const auto& component : std::vector(object->components_)) DestroyComponentNow(component.get());
 }
@@ -230,6 +232,7 @@ void Runtime::FlushDestroys() {
             DestroyNow(object.get());
             if (object->parent_) {
                 std::erase(object->parent_->children_, object);
+                SceneObject::NoteHierarchyChange();
             } else if (object->scene_) {
                 object->scene_->TakeRoot(object.get());
             }
