@@ -157,7 +157,17 @@ void Runtime::ProcessSceneLoads() {
 
 // ---------------------------------------------------------------- objects and components
 
-void Runtime::Register(Component* component) { registry_.push_back(component); }
+void Runtime::Register(Component* component) {
+    registry_.push_back(component);
+    unstarted_.push_back(component);
+    areSteppersStale_ = true;
+}
+
+void Runtime::NoteStepUnused(Component& component, std::uint8_t step) {
+    if (component.stepsWithout_ & step) return;
+    component.stepsWithout_ |= step;
+    if (gCurrent) gCurrent->areSteppersStale_ = true;
+}
 void Runtime::QueueAwake(Component* component) { pendingAwake_.push_back(component); }
 
 void Runtime::Awaken(Component* c) {
@@ -186,6 +196,7 @@ void Runtime::FinishBuild() {
 void Runtime::ScheduleDestroy(SceneObject* object) {
     if (!object || object->destroyed_) return;
     object->destroyed_ = true;
+    SceneObject::NoteHierarchyChange();
     destroyObjects_.push_back(object->weak_from_this());
 }
 
@@ -209,6 +220,7 @@ void Runtime::DestroyComponentNow(Component* c) {
 
 void Runtime::DestroyNow(SceneObject* object) {
     object->destroyed_ = true;
+    SceneObject::NoteHierarchyChange();
     for (const auto& child : std::vector(object->children_)) DestroyNow(child.get());
     for (const auto& component : std::vector(object->components_)) DestroyComponentNow(component.get());
 }
@@ -231,6 +243,7 @@ void Runtime::FlushDestroys() {
             DestroyNow(object.get());
             if (object->parent_) {
                 std::erase(object->parent_->children_, object);
+                SceneObject::NoteHierarchyChange();
             } else if (object->scene_) {
                 object->scene_->TakeRoot(object.get());
             }
@@ -242,7 +255,10 @@ void Runtime::FlushDestroys() {
 
 void Runtime::CompactRegistry() {
     if (!registryDirty_) return;
-    std::erase_if(registry_, [](Component* c) { return c->destroyed_; });
+    const auto isDestroyed = [](Component* c) { return c->destroyed_; };
+    std::erase_if(registry_, isDestroyed);
+    std::erase_if(unstarted_, isDestroyed);
+    areSteppersStale_ = true;
     registryDirty_ = false;
 }
 
@@ -333,22 +349,38 @@ float Runtime::NextDeltaTime() {
     return static_cast<float>(std::clamp(elapsed, 0.0, static_cast<double>(kMaxFrameTime)));
 }
 
-void Runtime::ForEachActive(void (*step)(Component&)) {
-    // Components added during the walk are appended and seen in this same walk.
-    for (std::size_t i = 0; i < registry_.size(); ++i) {
-        Component* c = registry_[i];
-        if (c->started_ && !c->destroyed_ && c->IsActiveAndEnabled()) step(*c);
+const std::vector<Component*>& Runtime::Steppers(std::uint8_t step) {
+    if (areSteppersStale_) {
+        for (int i = 0; i < 3; ++i) {
+            const std::uint8_t bit = static_cast<std::uint8_t>(1 << i);
+            steppers_[i].clear();
+            for (Component* c : registry_)
+                if (!(c->stepsWithout_ & bit)) steppers_[i].push_back(c);
+        }
+        areSteppersStale_ = false;
+    }
+    return steppers_[step == kFixedStep ? 0 : step == kUpdateStep ? 1 : 2];
+}
+
+void Runtime::ForEachActive(std::uint8_t step, void (*run)(Component&)) {
+    // Not rebuilt during the walk: what a step adds has not started, so it is not stepped this frame.
+    const std::vector<Component*>& steppers = Steppers(step);
+    for (std::size_t i = 0; i < steppers.size(); ++i) {
+        Component* c = steppers[i];
+        if (c->started_ && !c->destroyed_ && !(c->stepsWithout_ & step) && c->IsActiveAndEnabled()) run(*c);
     }
 }
 
 void Runtime::RunStarts() {
-    for (std::size_t i = 0; i < registry_.size(); ++i) {
-        Component* c = registry_[i];
+    // Components added by a Start are appended and started in this same walk.
+    for (std::size_t i = 0; i < unstarted_.size(); ++i) {
+        Component* c = unstarted_[i];
         if (!c->started_ && c->awoken_ && !c->destroyed_ && c->IsActiveAndEnabled()) {
             c->started_ = true;
             c->Start();
         }
     }
+    std::erase_if(unstarted_, [](Component* c) { return c->started_; });
 }
 
 void Runtime::RunPhysics(float dt) {
@@ -358,7 +390,7 @@ void Runtime::RunPhysics(float dt) {
         clock_.physicsAccumulator -= Time::kFixedDeltaTime;
         if (++steps > kMaxPhysicsStepsPerFrame) continue;  // drop what a stall piled up
         clock_.inPhysicsStep = true;
-        ForEachActive([](Component& c) { c.FixedUpdate(); });
+        ForEachActive(kFixedStep, [](Component& c) { c.FixedUpdate(); });
         if (physics_) physics_->Step(Time::kFixedDeltaTime);
         clock_.inPhysicsStep = false;
     }
@@ -422,10 +454,10 @@ void Runtime::Frame() {
 
     RunStarts();
     RunPhysics(clock_.deltaTime);
-    ForEachActive([](Component& c) { c.Update(); });
+    ForEachActive(kUpdateStep, [](Component& c) { c.Update(); });
     ResumeRoutines(RoutinePhase::Frame);
     if (OnTweenStep) OnTweenStep(clock_.deltaTime);
-    ForEachActive([](Component& c) { c.LateUpdate(); });
+    ForEachActive(kLateStep, [](Component& c) { c.LateUpdate(); });
     wasLastFrameHeld_ = renderer_ && !options_.headless && IsPresentHeld();
     if (renderer_ && !options_.headless && !wasLastFrameHeld_) renderer_->Render();
     EndFrame();

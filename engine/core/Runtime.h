@@ -150,6 +150,10 @@ public:
     void QueueAwake(Component* component);
     void Awaken(Component* component);
 
+    // The per-frame steps, as bits: a component's base step reports that it has none.
+    static constexpr std::uint8_t kFixedStep = 1, kUpdateStep = 2, kLateStep = 4;
+    static void NoteStepUnused(Component& component, std::uint8_t step);
+
 private:
     struct RoutineState {
         Component* owner;
@@ -164,7 +168,8 @@ private:
     float NextDeltaTime();
     void RunStarts();
     void RunPhysics(float dt);
-    void ForEachActive(void (*step)(Component&));
+    void ForEachActive(std::uint8_t step, void (*run)(Component&));
+    const std::vector<Component*>& Steppers(std::uint8_t step);
     void ResumeRoutines(RoutinePhase phase);
     bool AdvanceRoutine(Routine::Handle handle, RoutinePhase phase);
     void StopRoutinesWhere(const std::function<bool(const RoutineState&)>& match);
@@ -199,6 +204,11 @@ private:
 
     std::vector<Component*> registry_;
     bool registryDirty_ = false;
+    // Kept between frames so a frame walks only what it has to: the components
+    // not started yet, and for each step those that may have it (registry order).
+    std::vector<Component*> unstarted_;
+    std::vector<Component*> steppers_[3];
+    bool areSteppersStale_ = true;
     std::vector<Component*> pendingAwake_;
     int buildDepth_ = 0;
     std::vector<std::weak_ptr<SceneObject>> destroyObjects_;

@@ -9,6 +9,10 @@ namespace Engine {
 
 Component::~Component() = default;
 
+void Component::FixedUpdate() { Runtime::NoteStepUnused(*this, Runtime::kFixedStep); }
+void Component::Update() { Runtime::NoteStepUnused(*this, Runtime::kUpdateStep); }
+void Component::LateUpdate() { Runtime::NoteStepUnused(*this, Runtime::kLateStep); }
+
 Transform& Component::GetTransform() const { return object_->GetTransform(); }
 
 bool Component::IsActiveAndEnabled() const { return enabled_ && !destroyed_ && object_->ActiveInHierarchy(); }

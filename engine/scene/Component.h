@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
@@ -15,6 +16,9 @@ struct Collision2D;
 // A behaviour attached to a scene object. The runtime calls the steps in this
 // order: Awake (creation, once), OnEnable, Start (before the first Update),
 // FixedUpdate (each physics step), Update, LateUpdate, OnDisable, OnDestroy.
+// Most components have no per-frame steps: the base FixedUpdate, Update and
+// LateUpdate do nothing but tell the runtime so, which then leaves the
+// component out of that step's walk. An override never calls them.
 class Component : public std::enable_shared_from_this<Component> {
 public:
     virtual ~Component();
@@ -56,9 +60,9 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    virtual void FixedUpdate();
+    virtual void Update();
+    virtual void LateUpdate();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -71,6 +75,7 @@ private:
     bool started_ = false;
     bool enableNotified_ = false;  // OnEnable was called and OnDisable is owed
     bool destroyed_ = false;
+    std::uint8_t stepsWithout_ = 0;  // the steps (Runtime::Step bits) whose base did nothing here
 };
 
 }  // namespace Engine

@@ -27,6 +27,7 @@ std::shared_ptr<SceneObject> Scene::TakeRoot(SceneObject* object) {
     if (it == roots_.end()) return nullptr;
     auto taken = std::move(*it);
     roots_.erase(it);
+    SceneObject::NoteHierarchyChange();
     return taken;
 }
 

@@ -9,9 +9,10 @@
 namespace Engine {
 
 SceneObject::SceneObject(std::string name) : name_(std::move(name)), transform_(*this) {}
-SceneObject::~SceneObject() = default;
+SceneObject::~SceneObject() { NoteHierarchyChange(); }
 
 void SceneObject::RefreshActiveInHierarchy() {
+    NoteHierarchyChange();
     activeInHierarchy_ = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
     for (const auto& child : children_) child->RefreshActiveInHierarchy();
 }
@@ -59,6 +60,7 @@ SceneObject& SceneObject::CreateChild(std::string name) {
     child->SetSceneRecursive(scene_);
     SceneObject& ref = *child;
     children_.push_back(std::move(child));
+    NoteHierarchyChange();
     return ref;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -65,6 +66,11 @@ public:
     void MarkSurvivesSceneChanges();
     bool IsDestroyed() const { return destroyed_; }
 
+    // Changes whenever any object anywhere gains or loses a child, a component
+    // or its activity, or is destroyed: what is kept from walking a hierarchy
+    // (the laid-out UI tree) is good while this stays the same.
+    static std::uint64_t HierarchyVersion() { return hierarchyVersion_; }
+
 private:
     friend class Scene;
     friend class Runtime;
@@ -75,7 +81,11 @@ private:
     void RefreshActiveInHierarchy();
     Component* CachedLookup(const std::type_info& type) const;
     void CacheLookup(const std::type_info& type, Component* found) const;
-    void ForgetLookups() const { lookups_.clear(); }
+    void ForgetLookups() const {
+        lookups_.clear();
+        NoteHierarchyChange();
+    }
+    static void NoteHierarchyChange() { ++hierarchyVersion_; }
     // Marks a looked-up absence in the cache.
     static Component* kNoComponent() { return reinterpret_cast<Component*>(alignof(Component)); }
 
@@ -91,6 +101,7 @@ private:
     std::vector<std::shared_ptr<Component>> components_;
     // GetComponent's answers by type (none included), forgotten whenever a component comes or goes.
     mutable std::vector<std::pair<const std::type_info*, Component*>> lookups_;
+    static inline std::uint64_t hierarchyVersion_ = 0;
 };
 
 // Destruction takes effect at the end of the frame.

@@ -4,6 +4,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/UiTree.h"
 
 namespace Engine {
 
@@ -30,6 +31,9 @@ public:
     // The enabled canvases on active objects, bottom first (sorted again only after a change).
     static const std::vector<Canvas*>& InDrawOrder();
 
+    // What UiTree found under this canvas, kept between frames.
+    UiShape& Shape() { return shape_; }
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
@@ -38,6 +42,7 @@ private:
     int sortingOrder_ = 0;
     Vector2 referenceResolution_ = kReferenceResolution;
     std::uint64_t creation_;
+    UiShape shape_;
 };
 
 }  // namespace Engine

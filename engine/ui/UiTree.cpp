@@ -10,15 +10,34 @@
 namespace Engine {
 namespace {
 
-Graphic* EnabledGraphic(const SceneObject& object) {
-    Graphic* graphic = object.GetComponent<Graphic>();
-    return graphic && graphic->Enabled() ? graphic : nullptr;
+UiShape::Entry EntryOf(SceneObject& object, int parent) {
+    return {&object, parent, object.GetComponent<RectTransform>(), object.GetComponent<Graphic>(),
+            object.GetComponent<CanvasGroup>(), object.GetComponent<LayoutGroup>()};
 }
 
-GroupState GroupInside(const SceneObject& object, GroupState outside) {
-    const CanvasGroup* group = object.GetComponent<CanvasGroup>();
-    return group ? group->Combine(outside) : outside;
+// Parents before children, later siblings after earlier ones: the drawing order.
+void AddChildren(int parent, std::vector<UiShape::Entry>& entries) {
+    SceneObject& owner = *entries[static_cast<std::size_t>(parent)].object;
+    for (const auto& child : owner.Children()) {
+        if (child->IsDestroyed() || !child->ActiveSelf() || child->GetComponent<Canvas>()) continue;
+        entries.push_back(EntryOf(*child, parent));
+        AddChildren(static_cast<int>(entries.size()) - 1, entries);
+    }
 }
+
+const UiShape& CurrentShape(Canvas& canvas) {
+    UiShape& shape = canvas.Shape();
+    const std::uint64_t version = SceneObject::HierarchyVersion();
+    if (shape.isBuilt && shape.hierarchyVersion == version) return shape;
+    shape.entries.clear();
+    shape.entries.push_back(EntryOf(canvas.Object(), -1));
+    AddChildren(0, shape.entries);
+    shape.hierarchyVersion = version;
+    shape.isBuilt = true;
+    return shape;
+}
+
+Graphic* Enabled(Graphic* graphic) { return graphic && graphic->Enabled() ? graphic : nullptr; }
 
 // An object without a rectangle shares its parent's, moved by its Transform.
 Affine2D ToParent(const SceneObject& object, const RectTransform* rect, const Rect& parentRect) {
@@ -28,23 +47,9 @@ Affine2D ToParent(const SceneObject& object, const RectTransform* rect, const Re
     return Affine2D::TRS(transform.LocalPosition().XY(), transform.LocalRotationZ(), {scale.x, scale.y});
 }
 
-void CollectChildren(const UiNode& parent, std::vector<UiNode>& out) {
-    SceneObject& owner = *parent.object;
-    if (LayoutGroup* layout = owner.GetComponent<LayoutGroup>(); layout && layout->Enabled())
-        layout->Arrange(owner, parent.rect);
-    for (const auto& child : owner.Children()) {
-        if (child->IsDestroyed() || !child->ActiveSelf() || child->GetComponent<Canvas>()) continue;
-        const RectTransform* rect = child->GetComponent<RectTransform>();
-        UiNode node;
-        node.object = child.get();
-        node.graphic = EnabledGraphic(*child);
-        node.rect = rect ? rect->LocalRect(parent.rect) : parent.rect;
-        node.toScreen = parent.toScreen * ToParent(*child, rect, parent.rect);
-        node.group = GroupInside(*child, parent.group);
-        node.canvasScale = parent.canvasScale;
-        out.push_back(node);
-        CollectChildren(node, out);
-    }
+// A layout group places its children before their rectangles are read.
+void Arrange(const UiShape::Entry& entry, const UiNode& node) {
+    if (entry.layout && entry.layout->Enabled()) entry.layout->Arrange(*entry.object, node.rect);
 }
 
 }  // namespace
@@ -57,17 +62,32 @@ bool UiNode::Contains(Vector2 screen) const {
 }
 
 void UiTree::Collect(Canvas& canvas, std::vector<UiNode>& out) {
+    const UiShape& shape = CurrentShape(canvas);
     const float scale = canvas.Scale();
     const Vector2 size = canvas.Size();
+    const std::size_t first = out.size();
     UiNode root;
     root.object = &canvas.Object();
-    root.graphic = EnabledGraphic(*root.object);
+    root.graphic = Enabled(shape.entries[0].graphic);
     root.rect = {0, 0, size.x, size.y};
     root.toScreen = {scale, 0, 0, -scale, 0, static_cast<float>(Screen::Height())};
     root.group = CanvasGroup::StateOf(*root.object);
     root.canvasScale = scale;
     out.push_back(root);
-    CollectChildren(root, out);
+    Arrange(shape.entries[0], root);
+    for (std::size_t i = 1; i < shape.entries.size(); ++i) {
+        const UiShape::Entry& entry = shape.entries[i];
+        const UiNode parent = out[first + static_cast<std::size_t>(entry.parent)];
+        UiNode node;
+        node.object = entry.object;
+        node.graphic = Enabled(entry.graphic);
+        node.rect = entry.rect ? entry.rect->LocalRect(parent.rect) : parent.rect;
+        node.toScreen = parent.toScreen * ToParent(*entry.object, entry.rect, parent.rect);
+        node.group = entry.group ? entry.group->Combine(parent.group) : parent.group;
+        node.canvasScale = parent.canvasScale;
+        out.push_back(node);
+        Arrange(entry, node);
+    }
 }
 
 std::vector<UiNode> UiTree::CollectAll() {

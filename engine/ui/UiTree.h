@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -9,6 +10,8 @@ namespace Engine {
 
 class Canvas;
 class Graphic;
+class LayoutGroup;
+class RectTransform;
 class SceneObject;
 
 // One active object of a canvas as it is laid out this frame.
@@ -22,6 +25,23 @@ struct UiNode {
 
     Vector2 ScreenCentre() const;
     bool Contains(Vector2 screen) const;
+};
+
+// Which objects a canvas lays out, under which parent, with which of the
+// components the layout reads: found once and kept while the hierarchy stays
+// as it was (SceneObject::HierarchyVersion), so a frame only does the sums.
+struct UiShape {
+    struct Entry {
+        SceneObject* object = nullptr;
+        int parent = -1;  // index of its parent's entry; the canvas's own object is entry 0
+        const RectTransform* rect = nullptr;
+        Graphic* graphic = nullptr;  // enabled or not: that is asked every frame
+        const CanvasGroup* group = nullptr;
+        LayoutGroup* layout = nullptr;
+    };
+    std::vector<Entry> entries;
+    std::uint64_t hierarchyVersion = 0;
+    bool isBuilt = false;
 };
 
 // Lays out the canvases' objects: layout groups arrange their children, every

@@ -1,9 +1,12 @@
 // What the scene keeps between frames (an object's activity in the
-// hierarchy, its component lookups) must follow every change at once.
+// hierarchy, its component lookups, which components have which step) must
+// follow every change at once.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Runtime.h"
 
@@ -13,6 +16,29 @@ namespace {
 
 class Marker : public Component {};
 class OtherMarker : public Component {};
+
+std::vector<std::string> gSteps;
+
+class Stepper : public Component {
+public:
+    explicit Stepper(std::string tag) : tag_(std::move(tag)) {}
+    bool spawnsOne = false;
+
+protected:
+    void Update() override {
+        gSteps.push_back(tag_ + ".Update");
+        if (std::exchange(spawnsOne, false)) Object().AddComponent<Stepper>(tag_ + "'");
+    }
+    void LateUpdate() override { gSteps.push_back(tag_ + ".Late"); }
+
+private:
+    std::string tag_;
+};
+
+class LateOnly : public Component {
+protected:
+    void LateUpdate() override { gSteps.push_back("late.Late"); }
+};
 
 class HierarchyCacheTest : public ::testing::Test {
 protected:
@@ -97,6 +123,41 @@ TEST_F(HierarchyCacheTest, AComponentLookupFollowsComponentsAddedAndDestroyed) {
     runtime.Frame();
     EXPECT_EQ(object.GetComponent<Marker>(), nullptr);
     EXPECT_EQ(object.GetComponent<Component>(), nullptr);
+}
+
+TEST_F(HierarchyCacheTest, EachStepReachesTheComponentsThatHaveItInOrderAfterEveryChange) {
+    SceneObject& object = runtime.CreateObject("Object");
+    object.AddComponent<Marker>();  // no steps at all
+    auto& a = object.AddComponent<Stepper>("a");
+    object.AddComponent<LateOnly>();
+    auto& b = object.AddComponent<Stepper>("b");
+    const auto frame = [this] {
+        gSteps.clear();
+        runtime.Frame();
+        std::string steps;
+        for (const std::string& step : gSteps) steps += (steps.empty() ? "" : " ") + step;
+        return steps;
+    };
+    const std::string all = "a.Update b.Update a.Late late.Late b.Late";
+    EXPECT_EQ(frame(), all);
+    EXPECT_EQ(frame(), all) << "once the steps a component lacks are known";
+
+    a.spawnsOne = true;
+    EXPECT_EQ(frame(), all) << "a component made in a step starts on the next frame";
+    EXPECT_EQ(frame(), "a.Update b.Update a'.Update a.Late late.Late b.Late a'.Late");
+
+    b.SetEnabled(false);
+    EXPECT_EQ(frame(), "a.Update a'.Update a.Late late.Late a'.Late");
+    b.SetEnabled(true);
+    EXPECT_EQ(frame(), "a.Update b.Update a'.Update a.Late late.Late b.Late a'.Late");
+
+    Destroy(&a);
+    EXPECT_EQ(frame(), "a.Update b.Update a'.Update a.Late late.Late b.Late a'.Late") << "destroyed at the frame's end";
+    EXPECT_EQ(frame(), "b.Update a'.Update late.Late b.Late a'.Late");
+    object.SetActive(false);
+    EXPECT_EQ(frame(), "");
+    object.SetActive(true);
+    EXPECT_EQ(frame(), "b.Update a'.Update late.Late b.Late a'.Late");
 }
 
 }  // namespace

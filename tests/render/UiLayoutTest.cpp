@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 #include "RenderFixture.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/UiTree.h"
 
 using namespace Engine;
@@ -149,6 +151,75 @@ TEST_F(UiLayoutTest, AGridFillsRowsOfAFixedColumnCountFromTheTop) {
     for (const CellCase& cell : cells)
         ExpectRectNear(ScreenRectOf("Cell" + std::to_string(cell.index)), {cell.x, cell.y, 200, 200},
                        "cell " + std::to_string(cell.index));
+}
+
+// The objects every canvas lays out, in drawing order; "*" marks an enabled graphic.
+std::string LaidOut() {
+    std::string names;
+    for (const UiNode& node : UiTree::CollectAll())
+        names += (names.empty() ? "" : " ") + node.object->Name() + (node.graphic ? "*" : "");
+    return names;
+}
+
+// The tree found under a canvas is kept between frames: every change of the
+// hierarchy must show in the very next layout.
+TEST_F(UiLayoutTest, TheKeptTreeFollowsEveryChangeOfTheHierarchy) {
+    struct Objects {
+        SceneObject &canvas, &panel, &a, &b, &other;
+    };
+    struct Case {
+        const char* what;
+        std::function<void(Objects&)> change;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"nothing changed", [](Objects&) {}, "Canvas Panel A B* Other"},
+        {"a child made", [](Objects& o) { AddRect(o.a, "A1", {0, 0, 10, 10}); }, "Canvas Panel A A1 B* Other"},
+        {"a child deactivated", [](Objects& o) { o.b.SetActive(false); }, "Canvas Panel A Other"},
+        {"a parent deactivated and activated again",
+         [](Objects& o) {
+             o.panel.SetActive(false);
+             o.panel.SetActive(true);
+         },
+         "Canvas Panel A B* Other"},
+        {"a child destroyed", [](Objects& o) { Destroy(&o.a); }, "Canvas Panel B* Other"},
+        {"a child moved to another canvas", [](Objects& o) { o.a.SetParent(&o.other); }, "Canvas Panel B* Other A"},
+        {"a child moved out and back, now last",
+         [](Objects& o) {
+             o.a.SetParent(nullptr);
+             o.a.SetParent(&o.panel);
+         },
+         "Canvas Panel B* A Other"},
+        {"a child made a canvas of its own", [](Objects& o) { o.a.AddComponent<Canvas>(); },
+         "Canvas Panel B* Other A"},
+        {"a graphic added", [](Objects& o) { o.a.AddComponent<Image>(); }, "Canvas Panel A* B* Other"},
+        {"a graphic disabled", [](Objects& o) { o.b.GetComponent<Image>()->SetEnabled(false); },
+         "Canvas Panel A B Other"},
+        {"a graphic destroyed (at the end of the frame)",
+         [this](Objects& o) {
+             Destroy(o.b.GetComponent<Image>());
+             runtime.Frame();
+         },
+         "Canvas Panel A B Other"},
+    };
+    for (const Case& c : cases) {
+        SceneObject& canvas = AddCanvas("Canvas").Object();
+        SceneObject& panel = AddRect(canvas, "Panel", {0, 0, 500, 500});
+        SceneObject& a = AddRect(panel, "A", {0, 0, 100, 100});
+        SceneObject& b = AddRect(panel, "B", {100, 0, 100, 100});
+        b.AddComponent<Image>();
+        SceneObject& other = AddCanvas("Other").Object();
+        Objects objects{canvas, panel, a, b, other};
+        runtime.Frame();
+        EXPECT_EQ(LaidOut(), "Canvas Panel A B* Other") << c.what << ", before";
+        c.change(objects);
+        EXPECT_EQ(LaidOut(), c.expected) << c.what;
+        runtime.Frame();
+        EXPECT_EQ(LaidOut(), c.expected) << c.what << ", a frame later";
+        for (const auto& root : runtime.ActiveScene()->Roots()) Destroy(root.get());
+        runtime.Frame();
+        EXPECT_EQ(LaidOut(), "") << c.what << ", all gone";
+    }
 }
 
 }  // namespace
