@@ -307,7 +307,7 @@ def print_frames(url, root):
     frames, replayed, reached, game_frames, errors = frame_times(url, root)
     game_p95, plain_p95 = percentile(frames, 0.95), percentile(replayed, 0.95)
     print("phone, %d s at level %d, in %d turns each (reached at frame %d by the scripted play; %d game frames "
-          "timed; %d errors logged):" % (PLAY_SECONDS, LEVEL, ROUNDS, reached, game_frames, len(errors)))
+          "over its turns; %d errors logged):" % (PLAY_SECONDS, LEVEL, ROUNDS, reached, game_frames, len(errors)))
     print("  the game                %4d frames, frame time median %6.1f ms, 95th percentile %6.1f ms"
           % (len(frames), statistics.median(frames), game_p95))
     print("  plain WebGL, its frame  %4d frames, frame time median %6.1f ms, 95th percentile %6.1f ms"
