@@ -48,6 +48,8 @@ def main():
         state, _ = run(binary, replayed, ["--input", out, "--frames", str(FRAMES)])
     manager = state.get("MainGameManager") or {}
     print("%d throws; played back: level %s, score %s" % (len(throws), manager.get("Difficulty"), manager.get("Score")))
+    if manager.get("Difficulty") != 12 or manager.get("IsGameEnd"):
+        sys.exit("the input does not keep the play at level 12: make it again with another seed or more frames")
 
 
 if __name__ == "__main__":
