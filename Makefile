@@ -80,8 +80,10 @@ serve-web: web
 web-test: web
 	@python3 scripts/web/web-test.py $(WEB_OUT)
 
+# The frame part draws the game's own frame again on a plain WebGL page built beside it.
 web-bench: web
-	@python3 bench/web/page_bench.py $(WEB_OUT)
+	@NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD) --target ringtoss_replay_web -j $(JOBS)
+	@python3 bench/web/page_bench.py $(WEB_OUT) 3 $(WEB_BUILD)
 
 crash: build-play
 	@$(BUILD_PLAY)/bench/bench_crash

@@ -245,6 +245,8 @@
   window.ringtoss = {
     page: page,
     state: () => (Module.calledRun ? JSON.parse(Module.ccall('ringtoss_state', 'string', [], [])) : null),
+    paceByDisplay: () => Module.ccall('ringtoss_pace_by_display', null, [], []),
+    recordFrame: (directory) => Module.ccall('ringtoss_record_draw_list', null, ['string'], [directory]),
     isSaveSynced: () => !page.isSyncing && !page.isSyncWanted,
   };
 })();

@@ -19,6 +19,7 @@
 #include "app/web/WebShareSheet.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/Device.h"
+#include "engine/render/Renderer.h"
 #include "engine/storage/PrefStore.h"
 #include "game/shell/EnumExtensions.h"
 #include "game/shell/SceneManager.h"
@@ -75,6 +76,24 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* ringtoss_state() {
     static std::string state;
     state = gApp ? DescribeState(gApp->GetRuntime()) : "null";
     return state.c_str();
+}
+
+// Timer mode's frames, from now on one per animation frame, each still 1/60 s:
+// the page bench plays to its level back to back, then times the same game as
+// the display paces it.
+extern "C" EMSCRIPTEN_KEEPALIVE void ringtoss_pace_by_display() { emscripten_set_main_loop_timing(EM_TIMING_RAF, 1); }
+
+// The page bench's plain WebGL page draws the game's own frame: the next one
+// is recorded as a draw list into `directory` of the page's file system.
+extern "C" EMSCRIPTEN_KEEPALIVE void ringtoss_record_draw_list(const char* directory) {
+    auto* renderer = gApp ? dynamic_cast<Engine::Renderer*>(gApp->GetRuntime().Renderer()) : nullptr;
+    if (!renderer) {
+        std::fprintf(stderr, "ringtoss: no frame to record: the game draws nothing\n");
+        return;
+    }
+    renderer->RecordDrawList(directory, [](bool saved) {
+        if (!saved) std::fprintf(stderr, "ringtoss: the frame's draw list could not be saved\n");
+    });
 }
 
 int main(int argc, char** argv) {
