@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <SDL_mixer.h>
+#include <malloc.h>
+
 #include <fstream>
 
 #include "AudioFixture.h"
@@ -18,6 +21,17 @@ TEST_F(AudioClipTest, LoadsByAssetPathOnceAndKnowsItsLength) {
     EXPECT_EQ(clip->Path(), "Audio/Se/short");
     EXPECT_NEAR(clip->Length(), 0.15f, 0.01f);  // resampled to the device, same duration
     EXPECT_EQ(AudioClip::Load("Audio/Se/short"), clip);
+}
+
+// A clip converted to the device's rate and channels holds its sound, not the
+// conversion's working buffer (four times as much for a mono 22 kHz file).
+TEST_F(AudioClipTest, HoldsOnlyItsConvertedSound) {
+    for (const char* path : {"Audio/Se/short", "Audio/Bgm/long"}) {
+        auto clip = AudioClip::Load(path);
+        ASSERT_TRUE(clip);
+        const Mix_Chunk& chunk = *clip->Chunk();
+        EXPECT_LT(malloc_usable_size(chunk.abuf), chunk.alen + 4096) << path;
+    }
 }
 
 TEST_F(AudioClipTest, MissingOrMalformedClipIsALoggedErrorAndNone) {
