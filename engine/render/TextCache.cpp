@@ -22,6 +22,10 @@ std::vector<std::string>& Fallbacks() {
     return fonts;
 }
 
+std::size_t BytesOf(const TextImage& image) {
+    return static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4;
+}
+
 std::string Joined(const std::vector<std::string>& lines) {
     std::string text;
     for (std::size_t i = 0; i < lines.size(); ++i) text += (i ? "\n" : "") + lines[i];
@@ -39,13 +43,16 @@ TextCache::TextCache(SDL_Renderer* renderer) : renderer_(renderer) {
 TextCache::~TextCache() {
     for (auto& [key, entry] : strings_)
         if (entry.image.texture) SDL_DestroyTexture(entry.image.texture);
-    for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+    for (auto& [key, open] : fonts_) TTF_CloseFont(open.font);
     TTF_Quit();
 }
 
 TTF_Font* TextCache::Font(const std::string& path, int pixelSize, int outlinePixels) {
     const FontKey key{path, pixelSize, outlinePixels};
-    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+    if (auto it = fonts_.find(key); it != fonts_.end()) {
+        it->second.lastUsed = frame_;
+        return it->second.font;
+    }
     if (missingFonts_.count(path)) return nullptr;
     const auto file = Assets::Resolve(path, {".ttf", ".otf"});
     TTF_Font* font = file.empty() ? nullptr : TTF_OpenFont(file.string().c_str(), pixelSize);
@@ -56,7 +63,7 @@ TTF_Font* TextCache::Font(const std::string& path, int pixelSize, int outlinePix
     }
     TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
     if (outlinePixels > 0) TTF_SetFontOutline(font, outlinePixels);
-    fonts_[key] = font;
+    fonts_[key] = OpenFont{font, frame_};
     return font;
 }
 
@@ -68,6 +75,7 @@ std::optional<TextImage> TextCache::Get(const std::string& text, const TextStyle
         // A string that cannot be drawn is remembered too, so it is reported once.
         const auto image = Rasterise(text, style);
         it = strings_.emplace(key, Entry{image.value_or(TextImage{}), frame_}).first;
+        if (it->second.image.texture) cachedBytes_ += BytesOf(it->second.image);
     }
     it->second.lastUsed = frame_;
     if (!it->second.image.texture) return std::nullopt;
@@ -150,17 +158,48 @@ std::optional<FittedLayout> TextCache::Fit(const FitRequest& request, const std:
     return it->second.layout;
 }
 
+void TextCache::Forget(std::map<StringKey, Entry>::iterator entry) {
+    if (entry->second.image.texture) {
+        SDL_DestroyTexture(entry->second.image.texture);
+        cachedBytes_ -= BytesOf(entry->second.image);
+    }
+    strings_.erase(entry);
+}
+
+void TextCache::LetGoOfIdleStrings(std::int64_t drawnFrame) {
+    std::vector<std::map<StringKey, Entry>::iterator> idle;
+    std::size_t idleBytes = 0;
+    for (auto it = strings_.begin(); it != strings_.end(); ++it)
+        if (it->second.lastUsed < drawnFrame) {
+            idle.push_back(it);
+            idleBytes += BytesOf(it->second.image);
+        }
+    if (idleBytes <= kIdleBytes) return;
+    std::sort(idle.begin(), idle.end(), [](auto a, auto b) { return a->second.lastUsed > b->second.lastUsed; });
+    std::size_t kept = 0;
+    for (auto it : idle) {
+        kept += BytesOf(it->second.image);
+        if (kept > kIdleBytes) Forget(it);
+    }
+}
+
 void TextCache::EndFrame() {
-    ++frame_;
+    const std::int64_t drawnFrame = frame_++;
     for (auto it = strings_.begin(); it != strings_.end();) {
-        if (frame_ - it->second.lastUsed > kKeepFrames) {
-            if (it->second.image.texture) SDL_DestroyTexture(it->second.image.texture);
-            it = strings_.erase(it);
+        auto next = std::next(it);
+        if (frame_ - it->second.lastUsed > kKeepFrames) Forget(it);
+        it = next;
+    }
+    LetGoOfIdleStrings(drawnFrame);
+    std::erase_if(fits_, [this](const auto& fit) { return frame_ - fit.second.lastUsed > kKeepFrames; });
+    for (auto it = fonts_.begin(); it != fonts_.end();) {
+        if (frame_ - it->second.lastUsed > kFontKeepFrames) {
+            TTF_CloseFont(it->second.font);
+            it = fonts_.erase(it);
         } else {
             ++it;
         }
     }
-    std::erase_if(fits_, [this](const auto& fit) { return frame_ - fit.second.lastUsed > kKeepFrames; });
 }
 
 }  // namespace Engine
