@@ -73,10 +73,12 @@ public:
     void EndFrame();
     std::size_t CachedStrings() const { return strings_.size(); }
     std::size_t CachedBytes() const { return cachedBytes_; }
-    std::size_t OpenFonts() const { return fonts_.size(); }
+    std::size_t OpenFonts() const { return fonts_.size() + measuring_.size(); }
 
 private:
+    TTF_Font* OpenFace(const std::string& path, int pixelSize);
     TTF_Font* Font(const std::string& path, int pixelSize, int outlinePixels);
+    TTF_Font* MeasuringFont(const std::string& path, int pixelSize);
     std::optional<TextImage> Rasterise(const std::string& text, const TextStyle& style);
     std::optional<FontMetrics> MetricsAt(const std::string& fontPath, int pixelSize);
 
@@ -89,12 +91,18 @@ private:
     struct OpenFont {
         TTF_Font* font = nullptr;
         std::int64_t lastUsed = 0;
+        int pixelSize = 0;  // of a measuring face, the size it is set to
     };
+    void CloseFontsNotUsed(std::map<FontKey, OpenFont>& fonts);
     void Forget(std::map<StringKey, Entry>::iterator entry);
     void LetGoOfIdleStrings(std::int64_t drawnFrame);
 
     SDL_Renderer* renderer_;
     std::map<FontKey, OpenFont> fonts_;
+    // One face per font for measuring and glyph questions, set to each size
+    // asked: fitting a label tries many sizes, and a face per size keeps its
+    // glyphs too.
+    std::map<FontKey, OpenFont> measuring_;
     std::set<std::string> missingFonts_;
     std::map<StringKey, Entry> strings_;
     using FitKey = std::tuple<std::string, std::string, int, int, int, bool, float>;

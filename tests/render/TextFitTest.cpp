@@ -179,3 +179,26 @@ TEST(TextCacheTest, StringsAndFontsNoLongerDrawnAreLetGoWithinABudget) {
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);
 }
+
+// Fitting tries size after size on one measuring face, and what it measured is
+// what the drawn picture is.
+TEST(TextCacheTest, FittingMeasuresEverySizeOnOneFaceAndTheDrawnTextFits) {
+    Engine::Assets::SetRoot(RINGTOSS_ASSETS_DIR);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    {
+        Engine::TextCache cache(renderer);
+        const Engine::FitRequest request{"Reach a total score of 1,000", 96, 300, 200, true, 0};
+        const auto layout = cache.Fit(request, Engine::TextLook::kDefaultFont);
+        ASSERT_TRUE(layout);
+        EXPECT_LT(layout->fitted.pixelSize, 60) << "it shrank through several sizes";
+        EXPECT_EQ(cache.OpenFonts(), 1u);
+        const auto drawn = cache.Get(layout->text, {layout->fontPath, layout->fitted.pixelSize, 0, 1});
+        ASSERT_TRUE(drawn);
+        EXPECT_LE(drawn->width, request.maxWidth);
+        EXPECT_LE(drawn->height, request.maxHeight);
+        EXPECT_NEAR(drawn->width, layout->fitted.width, 2);
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+}
