@@ -41,9 +41,13 @@ void Stop(pid_t pid) {
 
 }  // namespace
 
-std::optional<MemoryPeak::Figures> MemoryPeak::Measure(const std::vector<std::string>& command, int seconds, std::string& error) {
+std::optional<MemoryPeak::Figures> MemoryPeak::Measure(const std::vector<std::string>& command, int seconds,
+                                                      std::string& error, const std::string& display) {
     const pid_t child = ::fork();
-    if (child == 0) ExecQuietly(command);
+    if (child == 0) {
+        if (!display.empty()) ::setenv("DISPLAY", display.c_str(), 1);
+        ExecQuietly(command);
+    }
     if (child < 0) {
         error = "no child process";
         return std::nullopt;

@@ -100,11 +100,19 @@ int MeasureMemory(const fs::path& self, int seconds, const std::string& binary) 
         ProbedRun recording(RINGTOSS_FRAME_PROBE, {self.string(), "--game", (root / "list").string()});
         for (int i = 0; i < kSettleFrames && recording.Next(kTimeoutMilliseconds); ++i) {}
     }
+    // The replay on a display of its own: on one display it could take the
+    // focus, and the game pauses without it.
+    const OwnDisplay replayDisplay;
+    if (replayDisplay.Name().empty()) {
+        std::printf("memory: failed, no display of its own for the replay (Xvfb)\n");
+        fs::remove_all(root);
+        return 1;
+    }
     std::string gameError, plainError;
     std::optional<MemoryPeak::Figures> game, plain;
     std::thread plainRun([&] {
         plain = MemoryPeak::Measure({self.string(), "--replay", (root / "list").string(), "--with-libraries"}, seconds,
-                                    plainError);
+                                    plainError, replayDisplay.Name());
     });
     game = MemoryPeak::Measure(
         {binary, "--data-dir", (root / "data").string(), "--autoplay", "--seed", "1"}, seconds, gameError);
