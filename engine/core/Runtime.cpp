@@ -4,6 +4,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
+#include "engine/core/Memory.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/UrlOpener.h"
@@ -421,6 +422,7 @@ void Runtime::Frame() {
     ForEachActive([](Component& c) { c.LateUpdate(); });
     if (renderer_ && !options_.headless) renderer_->Render();
     EndFrame();
+    if (clock_.frameCount % kReturnMemoryFrames == kReturnMemoryFrames - 1) Memory::ReturnFreed();
 
     Engine::Clock::Advance(frame);
     clock_.runningTime += clock_.deltaTime;
