@@ -191,14 +191,13 @@ void TextCache::Forget(std::map<StringKey, Entry>::iterator entry) {
 }
 
 void TextCache::LetGoOfIdleStrings(std::int64_t drawnFrame) {
-    std::vector<std::map<StringKey, Entry>::iterator> idle;
     std::size_t idleBytes = 0;
+    for (const auto& [key, entry] : strings_)
+        if (entry.lastUsed < drawnFrame) idleBytes += BytesOf(entry.image);
+    if (idleBytes <= kIdleBytes) return;  // most frames: nothing to sort
+    std::vector<std::map<StringKey, Entry>::iterator> idle;
     for (auto it = strings_.begin(); it != strings_.end(); ++it)
-        if (it->second.lastUsed < drawnFrame) {
-            idle.push_back(it);
-            idleBytes += BytesOf(it->second.image);
-        }
-    if (idleBytes <= kIdleBytes) return;
+        if (it->second.lastUsed < drawnFrame) idle.push_back(it);
     std::sort(idle.begin(), idle.end(), [](auto a, auto b) { return a->second.lastUsed > b->second.lastUsed; });
     std::size_t kept = 0;
     for (auto it : idle) {
