@@ -65,6 +65,8 @@ std::optional<MemoryPeak::Figures> MemoryPeak::Measure(const std::vector<std::st
         return std::nullopt;
     }
     const auto quarter = static_cast<std::ptrdiff_t>(samples.size() / 4);
-    return Figures{static_cast<double>(*peak) / 1024.0, PeakOf(samples.begin(), samples.begin() + quarter),
+    // The kernel brings VmHWM up to date lazily: a second's reading may pass it.
+    const long highest = std::max(*peak, samples.empty() ? 0 : *std::max_element(samples.begin(), samples.end()));
+    return Figures{static_cast<double>(highest) / 1024.0, PeakOf(samples.begin(), samples.begin() + quarter),
                    PeakOf(samples.end() - quarter, samples.end())};
 }
