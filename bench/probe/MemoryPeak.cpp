@@ -41,9 +41,13 @@ void Stop(pid_t pid) {
 
 }  // namespace
 
-std::optional<MemoryPeak::Figures> MemoryPeak::Measure(const std::vector<std::string>& command, int seconds, std::string& error) {
+std::optional<MemoryPeak::Figures> MemoryPeak::Measure(const std::vector<std::string>& command, int seconds,
+                                                      std::string& error, const std::string& display) {
     const pid_t child = ::fork();
-    if (child == 0) ExecQuietly(command);
+    if (child == 0) {
+        if (!display.empty()) ::setenv("DISPLAY", display.c_str(), 1);
+        ExecQuietly(command);
+    }
     if (child < 0) {
         error = "no child process";
         return std::nullopt;
@@ -61,6 +65,8 @@ std::optional<MemoryPeak::Figures> MemoryPeak::Measure(const std::vector<std::st
         return std::nullopt;
     }
     const auto quarter = static_cast<std::ptrdiff_t>(samples.size() / 4);
-    return Figures{static_cast<double>(*peak) / 1024.0, PeakOf(samples.begin(), samples.begin() + quarter),
+    // The kernel brings VmHWM up to date lazily: a second's reading may pass it.
+    const long highest = std::max(*peak, samples.empty() ? 0 : *std::max_element(samples.begin(), samples.end()));
+    return Figures{static_cast<double>(highest) / 1024.0, PeakOf(samples.begin(), samples.begin() + quarter),
                    PeakOf(samples.end() - quarter, samples.end())};
 }

@@ -18,6 +18,13 @@ namespace {
 
 constexpr int kFrameRate = 60;
 
+bool OpenMixer() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) return true;
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+}
+
 // What the game's libraries hold once started, and nothing of the game.
 struct Libraries {
     sqlite3* store = nullptr;
@@ -25,8 +32,8 @@ struct Libraries {
     Libraries() {
         IMG_Init(IMG_INIT_PNG);
         TTF_Init();
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0)
-            Mix_Init(MIX_INIT_OGG);
+        // As the game: the sound device, else the dummy driver (no device under xvfb), so both mix.
+        if (OpenMixer() || (SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy") && OpenMixer())) Mix_Init(MIX_INIT_OGG);
         const std::string file = "/tmp/ringtoss-bench-replay-" + std::to_string(::getpid()) + ".sqlite3";
         if (sqlite3_open(file.c_str(), &store) == SQLITE_OK)
             sqlite3_exec(store, "PRAGMA journal_mode=WAL; CREATE TABLE prefs(key TEXT PRIMARY KEY, value TEXT)",

@@ -7,7 +7,8 @@
 // to the present, and the interval between presents. Rounds alternate the
 // two programs. Without a display it reruns itself under xvfb-run.
 //   bench_window [--frames N] [--rounds N]
-//   bench_window --memory SECONDS   peak resident memory of the game under its built-in player, beside
+//   bench_window --memory SECONDS [--binary GAME]   peak resident memory of the game (this build's, or
+//                                    GAME: another build to compare) under its built-in player, beside
 //                                    the plain replay that starts the same libraries, both for SECONDS
 //   bench_window --game DIR | --replay DIR [--with-libraries]   the two programs themselves
 #include <unistd.h>
@@ -91,7 +92,7 @@ int MeasureFrames(const fs::path& self, int frames, int rounds) {
     return 0;
 }
 
-int MeasureMemory(const fs::path& self, int seconds) {
+int MeasureMemory(const fs::path& self, int seconds, const std::string& binary) {
     const fs::path root = fs::temp_directory_path() / ("ringtoss-bench-window-memory-" + std::to_string(::getpid()));
     fs::remove_all(root);
     // The replay draws the game's level-12 frame, recorded by a first short run.
@@ -99,14 +100,22 @@ int MeasureMemory(const fs::path& self, int seconds) {
         ProbedRun recording(RINGTOSS_FRAME_PROBE, {self.string(), "--game", (root / "list").string()});
         for (int i = 0; i < kSettleFrames && recording.Next(kTimeoutMilliseconds); ++i) {}
     }
+    // The replay on a display of its own: on one display it could take the
+    // focus, and the game pauses without it.
+    const OwnDisplay replayDisplay;
+    if (replayDisplay.Name().empty()) {
+        std::printf("memory: failed, no display of its own for the replay (Xvfb)\n");
+        fs::remove_all(root);
+        return 1;
+    }
     std::string gameError, plainError;
     std::optional<MemoryPeak::Figures> game, plain;
     std::thread plainRun([&] {
         plain = MemoryPeak::Measure({self.string(), "--replay", (root / "list").string(), "--with-libraries"}, seconds,
-                                    plainError);
+                                    plainError, replayDisplay.Name());
     });
     game = MemoryPeak::Measure(
-        {RINGTOSS_GAME, "--data-dir", (root / "data").string(), "--autoplay", "--seed", "1"}, seconds, gameError);
+        {binary, "--data-dir", (root / "data").string(), "--autoplay", "--seed", "1"}, seconds, gameError);
     plainRun.join();
     fs::remove_all(root);
     if (!game || !plain) {
@@ -127,6 +136,7 @@ int MeasureMemory(const fs::path& self, int seconds) {
 
 int main(int argc, char** argv) {
     int frames = kFramesPerRound, rounds = 3, memorySeconds = 0;
+    std::string game = RINGTOSS_GAME;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -136,8 +146,9 @@ int main(int argc, char** argv) {
         if (arg == "--frames" && hasValue) frames = std::max(10, std::atoi(argv[++i]));
         if (arg == "--rounds" && hasValue) rounds = std::max(1, std::atoi(argv[++i]));
         if (arg == "--memory" && hasValue) memorySeconds = std::max(1, std::atoi(argv[++i]));
+        if (arg == "--binary" && hasValue) game = fs::absolute(argv[++i]).string();
     }
     EnsureDisplay(argc, argv, "window");
     const fs::path self = fs::canonical("/proc/self/exe");
-    return memorySeconds > 0 ? MeasureMemory(self, memorySeconds) : MeasureFrames(self, frames, rounds);
+    return memorySeconds > 0 ? MeasureMemory(self, memorySeconds, game) : MeasureFrames(self, frames, rounds);
 }

@@ -3,10 +3,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -19,19 +15,12 @@
 #include "engine/assets/AssetArrivals.h"
 #include "engine/assets/Sprite.h"
 #include "engine/core/Log.h"
+#include "engine/core/Memory.h"
 
 namespace Engine {
 namespace {
 std::filesystem::path gRoot;
 std::filesystem::path gDetailRoot;
-
-// glibc keeps freed pages inside its heap; an asset release is when the
-// game has just freed a lot, so the pages go back to the system.
-void ReturnFreedMemory() {
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
-}
 
 // Paths come from data files: never let one climb out of the asset root.
 bool IsSafeRelativePath(const std::string& path) {
@@ -275,7 +264,7 @@ void Assets::ReleaseUnused() {
             }
         }
     }
-    ReturnFreedMemory();
+    Memory::ReturnFreed();  // an asset release is when the game has just freed a lot
 }
 
 void Assets::ReleaseAll() { Cache().clear(); }

@@ -22,6 +22,13 @@ float LengthOf(const Mix_Chunk& chunk) {
 Mix_Chunk* LoadChunk(const std::filesystem::path& file) {
     return MixerLibrary::Get().LoadWavRw(SDL_RWFromFile(file.c_str(), "rb"), 1);
 }
+
+// The mixer converts a sound in a buffer sized for its widest step (16 times
+// a mono 22 kHz file) and keeps all of it; keep only the converted sound.
+void FitBufferToSound(Mix_Chunk& chunk) {
+    if (!chunk.allocated || chunk.alen == 0) return;
+    if (void* fitted = SDL_realloc(chunk.abuf, chunk.alen)) chunk.abuf = static_cast<Uint8*>(fitted);
+}
 }  // namespace
 
 std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
@@ -47,6 +54,7 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
             Log::Error("Asset \"" + path + "\" cannot be read: " + SDL_GetError());
             return nullptr;
         }
+        FitBufferToSound(*chunk);
         return std::make_shared<AudioClip>(chunk, path);
     });
 }

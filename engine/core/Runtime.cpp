@@ -4,6 +4,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
+#include "engine/core/Memory.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/UrlOpener.h"
@@ -461,6 +462,7 @@ void Runtime::Frame() {
     wasLastFrameHeld_ = renderer_ && !options_.headless && IsPresentHeld();
     if (renderer_ && !options_.headless && !wasLastFrameHeld_) renderer_->Render();
     EndFrame();
+    if (clock_.frameCount % kReturnMemoryFrames == kReturnMemoryFrames - 1) Memory::ReturnFreed();
 
     Engine::Clock::Advance(frame);
     clock_.runningTime += clock_.deltaTime;

@@ -99,6 +99,8 @@ public:
     SceneObject* FindObject(const std::string& name) const;  // an active object by name, any depth
 
     // The frame
+    // Every this many frames, the pages of freed memory go back to the system.
+    static constexpr std::int64_t kReturnMemoryFrames = 300;
     void Frame();
     bool QuitRequested() const { return quit_; }
     void RequestQuit() { quit_ = true; }

@@ -14,12 +14,14 @@
 namespace Engine {
 namespace {
 constexpr int kMaxPixelSize = 1024;
-// The size a font is opened at to ask which glyphs it has.
-constexpr int kProbePixelSize = 16;
 
 std::vector<std::string>& Fallbacks() {
     static std::vector<std::string> fonts;
     return fonts;
+}
+
+std::size_t BytesOf(const TextImage& image) {
+    return static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4;
 }
 
 std::string Joined(const std::vector<std::string>& lines) {
@@ -39,13 +41,12 @@ TextCache::TextCache(SDL_Renderer* renderer) : renderer_(renderer) {
 TextCache::~TextCache() {
     for (auto& [key, entry] : strings_)
         if (entry.image.texture) SDL_DestroyTexture(entry.image.texture);
-    for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+    for (auto* fonts : {&fonts_, &measuring_})
+        for (auto& [key, open] : *fonts) TTF_CloseFont(open.font);
     TTF_Quit();
 }
 
-TTF_Font* TextCache::Font(const std::string& path, int pixelSize, int outlinePixels) {
-    const FontKey key{path, pixelSize, outlinePixels};
-    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+TTF_Font* TextCache::OpenFace(const std::string& path, int pixelSize) {
     if (missingFonts_.count(path)) return nullptr;
     const auto file = Assets::Resolve(path, {".ttf", ".otf"});
     TTF_Font* font = file.empty() ? nullptr : TTF_OpenFont(file.string().c_str(), pixelSize);
@@ -55,9 +56,39 @@ TTF_Font* TextCache::Font(const std::string& path, int pixelSize, int outlinePix
         return nullptr;
     }
     TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-    if (outlinePixels > 0) TTF_SetFontOutline(font, outlinePixels);
-    fonts_[key] = font;
     return font;
+}
+
+TTF_Font* TextCache::Font(const std::string& path, int pixelSize, int outlinePixels) {
+    const FontKey key{path, pixelSize, outlinePixels};
+    if (auto it = fonts_.find(key); it != fonts_.end()) {
+        it->second.lastUsed = frame_;
+        return it->second.font;
+    }
+    TTF_Font* font = OpenFace(path, pixelSize);
+    if (!font) return nullptr;
+    if (outlinePixels > 0) TTF_SetFontOutline(font, outlinePixels);
+    fonts_[key] = OpenFont{font, frame_, pixelSize};
+    return font;
+}
+
+// A face already open at the size (the one that draws it) measures as well.
+TTF_Font* TextCache::MeasuringFont(const std::string& path, int pixelSize) {
+    if (auto it = fonts_.find({path, pixelSize, 0}); it != fonts_.end()) {
+        it->second.lastUsed = frame_;
+        return it->second.font;
+    }
+    const FontKey key{path, 0, 0};
+    auto it = measuring_.find(key);
+    if (it == measuring_.end()) {
+        TTF_Font* font = OpenFace(path, pixelSize);
+        if (!font) return nullptr;
+        it = measuring_.emplace(key, OpenFont{font, frame_, pixelSize}).first;
+    }
+    OpenFont& open = it->second;
+    open.lastUsed = frame_;
+    if (open.pixelSize != pixelSize && TTF_SetFontSize(open.font, pixelSize) == 0) open.pixelSize = pixelSize;
+    return open.pixelSize == pixelSize ? open.font : nullptr;
 }
 
 std::optional<TextImage> TextCache::Get(const std::string& text, const TextStyle& style) {
@@ -68,6 +99,7 @@ std::optional<TextImage> TextCache::Get(const std::string& text, const TextStyle
         // A string that cannot be drawn is remembered too, so it is reported once.
         const auto image = Rasterise(text, style);
         it = strings_.emplace(key, Entry{image.value_or(TextImage{}), frame_}).first;
+        if (it->second.image.texture) cachedBytes_ += BytesOf(it->second.image);
     }
     it->second.lastUsed = frame_;
     if (!it->second.image.texture) return std::nullopt;
@@ -100,7 +132,7 @@ std::optional<TextImage> TextCache::Rasterise(const std::string& text, const Tex
 }
 
 bool TextCache::CanDraw(const std::string& fontPath, const std::string& text) {
-    TTF_Font* font = Font(fontPath, kProbePixelSize, 0);
+    TTF_Font* font = MeasuringFont(fontPath, TextStyle{}.pixelSize);
     if (!font) return false;
     for (std::size_t at = 0; at < text.size();) {
         const Utf8::Step step = Utf8::Decode(text, at);
@@ -118,7 +150,7 @@ std::string TextCache::FontFor(const std::string& text, const std::string& fontP
 }
 
 std::optional<FontMetrics> TextCache::MetricsAt(const std::string& fontPath, int pixelSize) {
-    TTF_Font* font = Font(fontPath, std::clamp(pixelSize, 1, kMaxPixelSize), 0);
+    TTF_Font* font = MeasuringFont(fontPath, std::clamp(pixelSize, 1, kMaxPixelSize));
     if (!font) return std::nullopt;
     FontMetrics metrics;
     metrics.width = [font](std::string_view line) {
@@ -150,17 +182,52 @@ std::optional<FittedLayout> TextCache::Fit(const FitRequest& request, const std:
     return it->second.layout;
 }
 
+void TextCache::Forget(std::map<StringKey, Entry>::iterator entry) {
+    if (entry->second.image.texture) {
+        SDL_DestroyTexture(entry->second.image.texture);
+        cachedBytes_ -= BytesOf(entry->second.image);
+    }
+    strings_.erase(entry);
+}
+
+void TextCache::LetGoOfIdleStrings(std::int64_t drawnFrame) {
+    std::size_t idleBytes = 0;
+    for (const auto& [key, entry] : strings_)
+        if (entry.lastUsed < drawnFrame) idleBytes += BytesOf(entry.image);
+    if (idleBytes <= kIdleBytes) return;  // most frames: nothing to sort
+    std::vector<std::map<StringKey, Entry>::iterator> idle;
+    for (auto it = strings_.begin(); it != strings_.end(); ++it)
+        if (it->second.lastUsed < drawnFrame) idle.push_back(it);
+    std::sort(idle.begin(), idle.end(), [](auto a, auto b) { return a->second.lastUsed > b->second.lastUsed; });
+    std::size_t kept = 0;
+    for (auto it : idle) {
+        kept += BytesOf(it->second.image);
+        if (kept > kIdleBytes) Forget(it);
+    }
+}
+
 void TextCache::EndFrame() {
-    ++frame_;
+    const std::int64_t drawnFrame = frame_++;
     for (auto it = strings_.begin(); it != strings_.end();) {
-        if (frame_ - it->second.lastUsed > kKeepFrames) {
-            if (it->second.image.texture) SDL_DestroyTexture(it->second.image.texture);
-            it = strings_.erase(it);
+        auto next = std::next(it);
+        if (frame_ - it->second.lastUsed > kKeepFrames) Forget(it);
+        it = next;
+    }
+    LetGoOfIdleStrings(drawnFrame);
+    std::erase_if(fits_, [this](const auto& fit) { return frame_ - fit.second.lastUsed > kKeepFrames; });
+    CloseFontsNotUsed(fonts_);
+    CloseFontsNotUsed(measuring_);
+}
+
+void TextCache::CloseFontsNotUsed(std::map<FontKey, OpenFont>& fonts) {
+    for (auto it = fonts.begin(); it != fonts.end();) {
+        if (frame_ - it->second.lastUsed > kFontKeepFrames) {
+            TTF_CloseFont(it->second.font);
+            it = fonts.erase(it);
         } else {
             ++it;
         }
     }
-    std::erase_if(fits_, [this](const auto& fit) { return frame_ - fit.second.lastUsed > kKeepFrames; });
 }
 
 }  // namespace Engine

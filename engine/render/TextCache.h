@@ -42,6 +42,14 @@ class TextCache {
 public:
     // Strings not drawn for this many frames are let go.
     static constexpr int kKeepFrames = 120;
+    // Fonts (a face at a size, its glyphs) not used for this many frames are
+    // closed: fitting a label tries many sizes, and a score's next number
+    // should not open its font again.
+    static constexpr int kFontKeepFrames = 600;
+    // Of the strings not drawn in the last frame, the most recently drawn are
+    // kept up to this many bytes of pixels: a score counting up draws a new
+    // string every frame, and two seconds of them would be megabytes.
+    static constexpr std::size_t kIdleBytes = 1u << 20;
 
     explicit TextCache(SDL_Renderer* renderer);
     ~TextCache();
@@ -64,9 +72,13 @@ public:
     std::string FontFor(const std::string& text, const std::string& fontPath);
     void EndFrame();
     std::size_t CachedStrings() const { return strings_.size(); }
+    std::size_t CachedBytes() const { return cachedBytes_; }
+    std::size_t OpenFonts() const { return fonts_.size() + measuring_.size(); }
 
 private:
+    TTF_Font* OpenFace(const std::string& path, int pixelSize);
     TTF_Font* Font(const std::string& path, int pixelSize, int outlinePixels);
+    TTF_Font* MeasuringFont(const std::string& path, int pixelSize);
     std::optional<TextImage> Rasterise(const std::string& text, const TextStyle& style);
     std::optional<FontMetrics> MetricsAt(const std::string& fontPath, int pixelSize);
 
@@ -76,9 +88,21 @@ private:
         TextImage image;
         std::int64_t lastUsed = 0;
     };
+    struct OpenFont {
+        TTF_Font* font = nullptr;
+        std::int64_t lastUsed = 0;
+        int pixelSize = 0;  // of a measuring face, the size it is set to
+    };
+    void CloseFontsNotUsed(std::map<FontKey, OpenFont>& fonts);
+    void Forget(std::map<StringKey, Entry>::iterator entry);
+    void LetGoOfIdleStrings(std::int64_t drawnFrame);
 
     SDL_Renderer* renderer_;
-    std::map<FontKey, TTF_Font*> fonts_;
+    std::map<FontKey, OpenFont> fonts_;
+    // One face per font for measuring and glyph questions, set to each size
+    // asked: fitting a label tries many sizes, and a face per size keeps its
+    // glyphs too.
+    std::map<FontKey, OpenFont> measuring_;
     std::set<std::string> missingFonts_;
     std::map<StringKey, Entry> strings_;
     using FitKey = std::tuple<std::string, std::string, int, int, int, bool, float>;
@@ -88,6 +112,7 @@ private:
     };
     std::map<FitKey, FitEntry> fits_;
     std::int64_t frame_ = 0;
+    std::size_t cachedBytes_ = 0;
 };
 
 }  // namespace Engine

@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <malloc.h>
+
 #include <fstream>
 #include <string>
 #include <vector>
@@ -55,6 +57,17 @@ TEST_F(AudioClipTest, TheBuildsCopyInTheMixersFormatIsTheSameSoundAndAnUnreadabl
     EXPECT_EQ(log.Count(LogLevel::Warning, "short.44100.wav cannot be read"), 1);
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
     Assets::SetDetailRoot({});
+}
+
+// A clip converted to the device's rate and channels holds its sound, not the
+// conversion's working buffer (four times as much for a mono 22 kHz file).
+TEST_F(AudioClipTest, HoldsOnlyItsConvertedSound) {
+    for (const char* path : {"Audio/Se/short", "Audio/Bgm/long"}) {
+        auto clip = AudioClip::Load(path);
+        ASSERT_TRUE(clip);
+        const Mix_Chunk& chunk = *clip->Chunk();
+        EXPECT_LT(malloc_usable_size(chunk.abuf), chunk.alen + 4096) << path;
+    }
 }
 
 TEST_F(AudioClipTest, MissingOrMalformedClipIsALoggedErrorAndNone) {

@@ -139,3 +139,66 @@ TEST(TextCacheTest, AStringTheFontCannotDrawWholeGoesToTheFirstFallbackThatCan) 
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);
 }
+
+// A score counting up draws a new string every frame: those no longer drawn are
+// let go beyond a budget, the newest kept, and a font at a size no longer asked
+// for is closed, then opened again when it is.
+TEST(TextCacheTest, StringsAndFontsNoLongerDrawnAreLetGoWithinABudget) {
+    Engine::Assets::SetRoot(RINGTOSS_ASSETS_DIR);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    {
+        Engine::TextCache cache(renderer);
+        const Engine::TextStyle score{Engine::TextLook::kDefaultFont, 96, 0, 1};
+        std::string last;
+        std::size_t lastBytes = 0;
+        for (int shown = 0; shown < 100; ++shown) {  // each about 100 KB of pixels
+            last = std::to_string(10000 + 7 * shown);
+            const auto image = cache.Get(last, score);
+            ASSERT_TRUE(image);
+            lastBytes = static_cast<std::size_t>(image->width * image->height * 4);
+            cache.EndFrame();
+        }
+        EXPECT_LE(cache.CachedBytes(), Engine::TextCache::kIdleBytes + lastBytes);
+        const std::size_t kept = cache.CachedStrings();
+        EXPECT_GT(kept, 1u);
+        EXPECT_TRUE(cache.Get(last, score));
+        EXPECT_EQ(cache.CachedStrings(), kept) << "the newest string is still there, not drawn again";
+
+        const Engine::TextStyle caption{Engine::TextLook::kDefaultFont, 20, 0, 0};
+        ASSERT_TRUE(cache.Get("Tap", caption));
+        EXPECT_EQ(cache.OpenFonts(), 2u);
+        for (int frame = 0; frame <= Engine::TextCache::kFontKeepFrames; ++frame) {
+            cache.Get(last, score);  // drawn from its picture: its font is not asked for either
+            cache.EndFrame();
+        }
+        EXPECT_EQ(cache.OpenFonts(), 0u);
+        EXPECT_EQ(cache.CachedStrings(), 1u);
+        EXPECT_TRUE(cache.Get("Tap", caption)) << "a closed font opens again";
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+}
+
+// Fitting tries size after size on one measuring face, and what it measured is
+// what the drawn picture is.
+TEST(TextCacheTest, FittingMeasuresEverySizeOnOneFaceAndTheDrawnTextFits) {
+    Engine::Assets::SetRoot(RINGTOSS_ASSETS_DIR);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    {
+        Engine::TextCache cache(renderer);
+        const Engine::FitRequest request{"Reach a total score of 1,000", 96, 300, 200, true, 0};
+        const auto layout = cache.Fit(request, Engine::TextLook::kDefaultFont);
+        ASSERT_TRUE(layout);
+        EXPECT_LT(layout->fitted.pixelSize, 60) << "it shrank through several sizes";
+        EXPECT_EQ(cache.OpenFonts(), 1u);
+        const auto drawn = cache.Get(layout->text, {layout->fontPath, layout->fitted.pixelSize, 0, 1});
+        ASSERT_TRUE(drawn);
+        EXPECT_LE(drawn->width, request.maxWidth);
+        EXPECT_LE(drawn->height, request.maxHeight);
+        EXPECT_NEAR(drawn->width, layout->fitted.width, 2);
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+}

@@ -1,0 +1,17 @@
+#include "engine/core/Memory.h"
+
+#include <cstdlib>  // any libc header: it says whether this is glibc
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+namespace Engine::Memory {
+
+void ReturnFreed() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
+}  // namespace Engine::Memory
