@@ -276,7 +276,7 @@ def main():
     print("whole game as served: %.2f MB  (goal: at most %.1f MB)" % (total / MB, WHOLE_GAME_GOAL_MB))
     formats = os.path.join(web_build, "formats.txt")
     if os.path.exists(formats):
-        print("pictures by format (bytes; the stage keeps the smaller of each picture):")
+        print("pictures by format (bytes; the stage keeps the smallest form of each picture that passes its bound):")
         with open(formats) as f:
             print("".join("  " + line for line in f))
     root = serve_root(page_dir, web_build)

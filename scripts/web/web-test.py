@@ -179,9 +179,10 @@ def swipe_first_throw(browser, tries=3):
     def on_page(x, y):
         return {"x": (width - 1080 * scale) / 2 + x * scale, "y": (height - 1920 * scale) / 2 + y * scale}
     for _ in range(tries):
-        # In the few steps the page takes in a quick flick.
+        # In the few steps the page takes in a quick flick; 310 px up is the middle lane's length,
+        # where the tutorial's first prize stands.
         browser.call("Input.dispatchTouchEvent", session=True, type="touchStart", touchPoints=[on_page(540, 1600)])
-        for y in (1400, 1200, 1000):
+        for y in (1497, 1393, 1290):
             browser.call("Input.dispatchTouchEvent", session=True, type="touchMove", touchPoints=[on_page(540, y)])
         browser.call("Input.dispatchTouchEvent", session=True, type="touchEnd", touchPoints=[])
         if browser.wait_for("ringtoss.state().TutorialManager.SuccessCount === 1", 8):
