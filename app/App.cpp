@@ -9,6 +9,7 @@
 #include "app/autoplay/AutoPlayer.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
+#include "engine/core/ReadAhead.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
@@ -29,6 +30,7 @@
 namespace {
 constexpr const char* kAppName = "ringtoss";
 constexpr const char* kLogFileName = "ringtoss.log";
+constexpr const char* kReadAheadList = "startup-files.list";
 constexpr std::size_t kLogFileBytes = 200 * 1024;  // the file and its one older copy: 400 KB at most
 
 // The data folder is made before anything is written there, and the log's
@@ -61,6 +63,7 @@ std::filesystem::path DefaultDataDirectory() {
 App::App(Options options) : options_(std::move(options)) {}
 
 App::~App() {
+    Engine::ReadAhead::Wait();
     host_.reset();
     Engine::Assets::ReleaseAll();
     Engine::Log::SetFile({}, 0);
@@ -86,11 +89,13 @@ int App::Start(const std::string& executable) {
         return 4;
     }
     Engine::Device::SetDataDirectory(dataDir);
+    StartReadAhead(assets, dataDir);
     Engine::HostOptions host{options_.headless, dataDir};
     if (options_.size) std::tie(host.windowWidth, host.windowHeight) = *options_.size;
     host.fullscreen = options_.fullscreen;
     host_ = std::make_unique<Engine::EngineHost>(host);
     runtime_ = &host_->GetRuntime();
+    runtime_->OnFirstFrameDrawn = [list = dataDir / kReadAheadList] { Engine::ReadAhead::Finish(list); };
     if (!host_->HasDisplay()) {
         std::fprintf(stderr, "ringtoss: no window could be opened; run it with --headless instead\n");
         return 1;
@@ -101,6 +106,15 @@ int App::Start(const std::string& executable) {
     RecordDrawList();
     StartGame(assets, executable);
     return 0;
+}
+
+// What the last start read before its first frame, or on a first start what
+// the build's own start read, is asked of the disk while the window opens.
+void App::StartReadAhead(const std::filesystem::path& assets, const std::filesystem::path& dataDir) {
+    const auto detail = Engine::Assets::DetailRoot();
+    std::vector<std::filesystem::path> lists = {dataDir / kReadAheadList};
+    if (!detail.empty()) lists.push_back(detail / kReadAheadList);
+    Engine::ReadAhead::Begin(lists, {{'a', assets}, {'d', detail}, {'u', dataDir}});
 }
 
 // The game starts in its boot scene; the ads come from the house-ad stand-in.

@@ -42,6 +42,7 @@ private:
     void ScheduleScreenshots();
     void RecordDrawList();
     void PaceFrame();
+    void StartReadAhead(const std::filesystem::path& assets, const std::filesystem::path& dataDir);
     void StartGame(const std::filesystem::path& assets, const std::string& executable);
 
     Options options_;

@@ -6,7 +6,8 @@
 // window, decodes the pictures of that recorded frame from the same files and
 // draws them once. Cold: a fresh data
 // directory, the page cache dropped before each run where we may (root);
-// warm: a later start, files cached. Rounds alternate the two programs.
+// warm: a later start, files cached. Rounds alternate the two programs, and
+// which of them goes first.
 // Without a display it reruns itself under xvfb-run.
 //   bench_startup [--runs N]
 //   bench_startup --plain DIR      the plain program drawing the frame recorded in DIR, until killed
@@ -134,8 +135,12 @@ int main(int argc, char** argv) {
             const fs::path fresh = root / ("fresh-" + std::to_string(round));
             const auto game = start->isCold ? std::vector<std::string>{RINGTOSS_GAME, "--data-dir", fresh.string()}
                                             : start->game;
-            const auto plainTime = Time({self.string(), "--plain", start->drawList.string()}, *start, isCacheDropped);
-            const auto gameTime = Time(game, *start, isCacheDropped);
+            // Each side goes first every other round: neither always finds the other's files just read.
+            const std::vector<std::string> plain = {self.string(), "--plain", start->drawList.string()};
+            std::optional<double> plainTime, gameTime;
+            if (round % 2 == 0) plainTime = Time(plain, *start, isCacheDropped);
+            gameTime = Time(game, *start, isCacheDropped);
+            if (round % 2 == 1) plainTime = Time(plain, *start, isCacheDropped);
             if (!plainTime || !gameTime) {
                 std::printf("startup: failed, %s drew no complete frame (%lld pictures) of the %s within %d ms\n",
                             plainTime ? "the game" : "the plain program", static_cast<long long>(start->pictures),

@@ -15,6 +15,7 @@
 #include "engine/assets/AssetArrivals.h"
 #include "engine/assets/Sprite.h"
 #include "engine/core/Log.h"
+#include "engine/core/ReadAhead.h"
 #include "engine/core/Memory.h"
 
 namespace Engine {
@@ -34,6 +35,7 @@ bool IsSafeRelativePath(const std::string& path) {
 void Assets::SetRoot(std::filesystem::path root) { gRoot = std::move(root); }
 const std::filesystem::path& Assets::Root() { return gRoot; }
 void Assets::SetDetailRoot(std::filesystem::path root) { gDetailRoot = std::move(root); }
+const std::filesystem::path& Assets::DetailRoot() { return gDetailRoot; }
 
 std::filesystem::path Assets::FindDetailRoot(const std::filesystem::path& executable) {
     std::error_code ec;
@@ -70,6 +72,7 @@ std::shared_ptr<const nlohmann::json> Assets::LoadJson(const std::string& path) 
             Log::Error("Asset \"" + path + "\" not found: no " + path + ".json under " + gRoot.string());
             return nullptr;
         }
+        ReadAhead::Note(file);
         std::ifstream in(file, std::ios::binary);
         std::stringstream text;
         text << in.rdbuf();
@@ -85,6 +88,7 @@ std::shared_ptr<const nlohmann::json> Assets::LoadJson(const std::string& path) 
 namespace {
 // A picture as RGBA pixels, or null with the reason logged.
 SDL_Surface* ReadRgba(const std::string& path, const std::filesystem::path& file) {
+    ReadAhead::Note(file);
     SDL_Surface* loaded = IMG_Load(file.c_str());
     if (!loaded) {
         Log::Error("Asset \"" + path + "\" cannot be read: " + IMG_GetError());
@@ -125,10 +129,14 @@ std::optional<std::pair<std::uint32_t, std::uint32_t>> WebpSize(const unsigned c
     return std::nullopt;
 }
 
+// Only the header is read: the page that holds it.
+constexpr std::uintmax_t kHeaderPage = 4096;
+
 // The size a picture file declares in its header, without decoding it; none
 // when the file starts as neither a PNG nor a WebP.
 std::optional<std::pair<std::uint32_t, std::uint32_t>> DeclaredSize(const std::filesystem::path& file) {
     unsigned char header[30];
+    ReadAhead::Note(file, kHeaderPage);
     std::ifstream in(file, std::ios::binary);
     if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return std::nullopt;
     if (auto size = PngSize(header)) return size;

@@ -36,6 +36,7 @@ public:
     // uploaded and sounds converted when loaded.
     static constexpr const char* kDetailFolder = "assets-detail";
     static void SetDetailRoot(std::filesystem::path root);
+    static const std::filesystem::path& DetailRoot();
     static std::filesystem::path FindDetailRoot(const std::filesystem::path& executable);
     // The build's file of a picture after `halvings` halvings; empty when there is none.
     static std::filesystem::path DetailFile(const std::string& path, int halvings);

@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/MixerLibrary.h"
 #include "engine/core/Log.h"
+#include "engine/core/ReadAhead.h"
 
 namespace Engine {
 namespace {
@@ -20,6 +21,7 @@ float LengthOf(const Mix_Chunk& chunk) {
 }
 
 Mix_Chunk* LoadChunk(const std::filesystem::path& file) {
+    ReadAhead::Note(file);
     return MixerLibrary::Get().LoadWavRw(SDL_RWFromFile(file.c_str(), "rb"), 1);
 }
 

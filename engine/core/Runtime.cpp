@@ -1,6 +1,7 @@
 #include "engine/core/Runtime.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
@@ -460,8 +461,11 @@ void Runtime::Frame() {
     if (OnTweenStep) OnTweenStep(clock_.deltaTime);
     ForEachActive(kLateStep, [](Component& c) { c.LateUpdate(); });
     wasLastFrameHeld_ = renderer_ && !options_.headless && IsPresentHeld();
-    if (renderer_ && !options_.headless && !wasLastFrameHeld_) renderer_->Render();
+    const bool presents = renderer_ && !options_.headless && !wasLastFrameHeld_;
+    if (presents) renderer_->Render();
+    const bool captures = !captures_.empty() && !IsPresentHeld();  // a headless run draws only these
     EndFrame();
+    if ((presents || captures) && OnFirstFrameDrawn) std::exchange(OnFirstFrameDrawn, {})();
     if (clock_.frameCount % kReturnMemoryFrames == kReturnMemoryFrames - 1) Memory::ReturnFreed();
 
     Engine::Clock::Advance(frame);

@@ -127,6 +127,8 @@ public:
     void SetRenderer(std::unique_ptr<RenderBackend> renderer);
     RenderBackend* Renderer() const { return renderer_.get(); }
     std::function<void(float dt)> OnTweenStep;
+    // Once, after the first frame drawn whole: presented, or captured by a run without a window.
+    std::function<void()> OnFirstFrameDrawn;
     PrefStore* Store() const { return store_.get(); }
 
     // Timing (read through Engine::Time)

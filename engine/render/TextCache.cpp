@@ -10,6 +10,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/DrawList.h"
 #include "engine/core/Log.h"
+#include "engine/core/ReadAhead.h"
 
 namespace Engine {
 namespace {
@@ -49,6 +50,7 @@ TextCache::~TextCache() {
 TTF_Font* TextCache::OpenFace(const std::string& path, int pixelSize) {
     if (missingFonts_.count(path)) return nullptr;
     const auto file = Assets::Resolve(path, {".ttf", ".otf"});
+    if (!file.empty()) ReadAhead::Note(file);
     TTF_Font* font = file.empty() ? nullptr : TTF_OpenFont(file.string().c_str(), pixelSize);
     if (!font) {
         Log::Error("Font \"" + path + "\" cannot be loaded: " + (file.empty() ? "no such file" : TTF_GetError()));

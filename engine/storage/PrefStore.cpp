@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/ReadAhead.h"
 
 namespace Engine {
 namespace {
@@ -80,6 +81,7 @@ void PrefStore::CloseConnection() {
 }
 
 bool PrefStore::Open() {
+    ReadAhead::Note(file_);
     CloseConnection();
     isReadOnly_ = false;
     if (sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
