@@ -5,7 +5,10 @@
 // time per frame (its thread CPU clock from one present to the next), the busy
 // time from waking (the pacing's delay, or a present held by vertical sync)
 // to the present, and the interval between presents. Rounds alternate the
-// two programs. Without a display it reruns itself under xvfb-run.
+// two programs; each round gives its own CPU ratio, and the figure is the
+// median of those, since the machine's load moves both programs together
+// within a round but not from one round to the next. Without a display it
+// reruns itself under xvfb-run.
 //   bench_window [--frames N] [--rounds N]
 //   bench_window --memory SECONDS [--binary GAME]   peak resident memory of the game (this build's, or
 //                                    GAME: another build to compare) under its built-in player, beside
@@ -34,6 +37,7 @@ namespace {
 constexpr int kTimeoutMilliseconds = 30000;
 constexpr int kSettleFrames = 150;  // past the recorded frame and the boot
 constexpr int kFramesPerRound = 300;
+constexpr int kRounds = 7;
 
 struct Figures {
     std::vector<double> cpu, busy, interval;  // ms per frame
@@ -72,9 +76,19 @@ int MeasureFrames(const fs::path& self, int frames, int rounds) {
     const fs::path list = fs::temp_directory_path() / ("ringtoss-bench-window-list-" + std::to_string(::getpid()));
     fs::remove_all(list);
     Figures game, plain;
+    std::vector<double> roundRatios;
     for (int round = 0; round < rounds; ++round) {
-        const bool ok = Measure({self.string(), "--game", list.string()}, frames, game) &&
-                        Measure({self.string(), "--replay", list.string()}, frames, plain);
+        Figures gameRound, plainRound;
+        const bool ok = Measure({self.string(), "--game", list.string()}, frames, gameRound) &&
+                        Measure({self.string(), "--replay", list.string()}, frames, plainRound);
+        if (ok) {
+            roundRatios.push_back(Median(gameRound.cpu) / Median(plainRound.cpu));
+            for (auto [into, from] : {std::pair{&game, &gameRound}, std::pair{&plain, &plainRound}}) {
+                into->cpu.insert(into->cpu.end(), from->cpu.begin(), from->cpu.end());
+                into->busy.insert(into->busy.end(), from->busy.begin(), from->busy.end());
+                into->interval.insert(into->interval.end(), from->interval.begin(), from->interval.end());
+            }
+        }
         if (!ok) {
             std::printf("window: failed, a program presented no frame within %d ms\n", kTimeoutMilliseconds);
             fs::remove_all(list);
@@ -89,6 +103,10 @@ int MeasureFrames(const fs::path& self, int frames, int rounds) {
     std::printf("  ratio: main-thread CPU per frame %.2f (goal <= 1.15); busy %.2f; p99 frame interval %.2f (goal <= 1.05)\n",
                 Median(game.cpu) / Median(plain.cpu), Median(game.busy) / Median(plain.busy),
                 Percentile(game.interval, 0.99) / Percentile(plain.interval, 0.99));
+    std::printf("  CPU ratio per round: median %.2f (%.2f .. %.2f):", Median(roundRatios), Percentile(roundRatios, 0),
+                Percentile(roundRatios, 1));
+    for (const double ratio : roundRatios) std::printf(" %.2f", ratio);
+    std::printf("\n");
     return 0;
 }
 
@@ -135,7 +153,7 @@ int MeasureMemory(const fs::path& self, int seconds, const std::string& binary) 
 }  // namespace
 
 int main(int argc, char** argv) {
-    int frames = kFramesPerRound, rounds = 3, memorySeconds = 0;
+    int frames = kFramesPerRound, rounds = kRounds, memorySeconds = 0;
     std::string game = RINGTOSS_GAME;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];

@@ -31,7 +31,10 @@ std::optional<Screen::DeviceProfile> Screen::FindDevice(const std::string& name)
 
 std::string Screen::DeviceNames() {
     std::string names;
-    for (const auto& device : kDevices) names += (names.empty() ? "" : ", ") + std::string(device.name);
+    for (const auto& device : kDevices) {
+        if (!names.empty()) names += ", ";
+        names += device.name;
+    }
     return names;
 }
 

@@ -21,6 +21,9 @@ constexpr float kBackShade = 0.72f;       // the back of a tumbling piece is in 
 
 float FloatRange::Pick() const { return min == max ? min : Random::Range(std::min(min, max), std::max(min, max)); }
 
+ParticleSystem::ParticleSystem() = default;
+ParticleSystem::~ParticleSystem() = default;
+
 void ParticleSystem::Play() {
     isPlaying_ = true;
     isBurstDue_ = true;
@@ -116,7 +119,7 @@ std::vector<ParticlePiece> ParticleSystem::Pieces() const {
 void ParticleSystem::Draw(FrameContext& frame) const {
     if (particles_.empty()) return;
     const int spriteCount = static_cast<int>(settings_.sprites.size());
-    std::vector<SDL_Vertex> vertices;
+    std::vector<SDL_Vertex>& vertices = vertices_;
     // One batch of triangles per picture: the plain pieces (-1), then each sprite.
     for (int batch = -1; batch < spriteCount; ++batch) {
         const Sprite* sprite = batch >= 0 ? settings_.sprites[batch].get() : nullptr;

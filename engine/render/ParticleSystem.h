@@ -6,6 +6,8 @@
 #include "engine/render/ColorGradient.h"
 #include "engine/render/WorldRenderer.h"
 
+struct SDL_Vertex;
+
 namespace Engine {
 
 struct Sprite;
@@ -57,6 +59,9 @@ struct ParticlePiece {
 // their own, simulated with the frame time.
 class ParticleSystem : public WorldRenderer {
 public:
+    ParticleSystem();
+    ~ParticleSystem() override;
+
     ParticleSettings& Settings() { return settings_; }
     const ParticleSettings& Settings() const { return settings_; }
 
@@ -90,6 +95,9 @@ private:
 
     ParticleSettings settings_;
     std::vector<Particle> particles_;
+    // Kept between frames so a frame's drawing allocates nothing once it has
+    // held the most pieces it will.
+    mutable std::vector<SDL_Vertex> vertices_;
     bool isPlaying_ = false;
     bool isBurstDue_ = false;
     float cycleTime_ = 0;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/assets/DrawList.h"
 #include "engine/assets/Sprite.h"
@@ -12,6 +13,14 @@
 
 namespace Engine {
 namespace {
+
+// White with no alpha, as the bytes of an RGBA32 pixel lie in memory.
+const Uint32 kUnlit = [] {
+    const Uint8 bytes[4] = {255, 255, 255, 0};
+    Uint32 pixel;
+    std::memcpy(&pixel, bytes, sizeof pixel);
+    return pixel;
+}();
 
 float CentreOfPlace(int place) {
     return -SweepEffect::kHalfWidth + (1.f + 2 * SweepEffect::kHalfWidth) * place / (SweepEffect::kPlaces - 1);
@@ -32,14 +41,20 @@ SDL_Surface* LightAt(SDL_Surface* source, const Rect& region, float centre, SDL_
     }
     int left = width, top = height, right = -1, bottom = -1;
     const float diagonal = static_cast<float>(width + height);
+    // Along a row the band covers a short run of pixels; the rest are unlit
+    // white. The run is widened by two pixels either side so that rounding
+    // never leaves out a pixel the band touches.
+    const int bandStart = static_cast<int>(std::floor(diagonal * (centre - SweepEffect::kHalfWidth))) - 2;
+    const int bandEnd = static_cast<int>(std::ceil(diagonal * (centre + SweepEffect::kHalfWidth))) + 2;
     for (int y = 0; y < height; ++y) {
         const auto* from = static_cast<const Uint8*>(rgba->pixels) + (y0 + y) * rgba->pitch + x0 * 4;
         auto* to = static_cast<Uint8*>(light->pixels) + y * light->pitch;
-        for (int x = 0; x < width; ++x) {
+        std::fill_n(reinterpret_cast<Uint32*>(to), width, kUnlit);
+        const int first = std::max(0, bandStart - (height - y)), last = std::min(width, bandEnd - (height - y));
+        for (int x = first; x < last; ++x) {
             const float along = ((x + 0.5f) + (height - y - 0.5f)) / diagonal;
             const float ramp = std::max(0.f, 1.f - std::fabs(along - centre) / SweepEffect::kHalfWidth);
             const Uint8 alpha = ToByte(ramp * SweepEffect::kStrength * from[x * 4 + 3] / 255.f);
-            to[x * 4] = to[x * 4 + 1] = to[x * 4 + 2] = 255;
             to[x * 4 + 3] = alpha;
             if (alpha == 0) continue;
             left = std::min(left, x), right = std::max(right, x);

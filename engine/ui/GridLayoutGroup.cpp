@@ -17,7 +17,7 @@ int GridLayoutGroup::ColumnsFor(int children, float width) const {
 }
 
 void GridLayoutGroup::Arrange(SceneObject& owner, const Rect& ownRect) {
-    const auto children = LaidOutChildren(owner);
+    const auto& children = LaidOutChildren(owner);
     if (children.empty()) return;
     const Rect area = PaddedArea(ownRect);
     const int count = static_cast<int>(children.size());

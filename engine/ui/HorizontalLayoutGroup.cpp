@@ -5,9 +5,10 @@
 namespace Engine {
 
 void HorizontalLayoutGroup::Arrange(SceneObject& owner, const Rect& ownRect) {
-    const auto children = LaidOutChildren(owner);
+    const auto& children = LaidOutChildren(owner);
     if (children.empty()) return;
-    std::vector<Rect> sizes;
+    std::vector<Rect>& sizes = sizes_;
+    sizes.clear();
     float rowWidth = spacing_ * static_cast<float>(children.size() - 1);
     for (RectTransform* child : children) {
         sizes.push_back(child->LocalRect(ownRect));

@@ -13,6 +13,7 @@ public:
 
 private:
     float spacing_ = 0;
+    std::vector<Rect> sizes_;  // kept between frames, as the children are
 };
 
 }  // namespace Engine

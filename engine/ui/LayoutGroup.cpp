@@ -5,13 +5,13 @@
 
 namespace Engine {
 
-std::vector<RectTransform*> LayoutGroup::LaidOutChildren(const SceneObject& owner) {
-    std::vector<RectTransform*> children;
+const std::vector<RectTransform*>& LayoutGroup::LaidOutChildren(const SceneObject& owner) {
+    laidOut_.clear();
     for (const auto& child : owner.Children()) {
         if (child->IsDestroyed() || !child->ActiveSelf()) continue;
-        if (RectTransform* rect = child->GetComponent<RectTransform>()) children.push_back(rect);
+        if (RectTransform* rect = child->GetComponent<RectTransform>()) laidOut_.push_back(rect);
     }
-    return children;
+    return laidOut_;
 }
 
 Rect LayoutGroup::PaddedArea(const Rect& ownRect) const {

@@ -31,7 +31,9 @@ public:
     virtual void Arrange(SceneObject& owner, const Rect& ownRect) = 0;
 
 protected:
-    static std::vector<RectTransform*> LaidOutChildren(const SceneObject& owner);
+    // The owner's active children with a rectangle, in order; the list is
+    // kept between frames so laying out allocates nothing once warm.
+    const std::vector<RectTransform*>& LaidOutChildren(const SceneObject& owner);
     Rect PaddedArea(const Rect& ownRect) const;
     // Gives a child the rectangle `placed` (in the owner's space).
     static void Place(RectTransform& child, const Rect& ownRect, const Rect& placed);
@@ -39,6 +41,7 @@ protected:
 private:
     Padding padding_;
     TextAnchor childAlignment_ = TextAnchor::UpperLeft;
+    std::vector<RectTransform*> laidOut_;
 };
 
 }  // namespace Engine
