@@ -40,6 +40,19 @@ std::vector<std::string> Break(const std::string& text, int maxWidth) {
     return Engine::LineBreaker::Break(text, maxWidth, [](std::string_view line) { return FakeWidth(line, 1); });
 }
 
+// A text cache's renderer: a small software one, the game's own fonts. Each
+// test's cache lives in its body, so it is gone before the renderer.
+class TextCacheTest : public ::testing::Test {
+protected:
+    TextCacheTest() { Engine::Assets::SetRoot(RINGTOSS_ASSETS_DIR); }
+    ~TextCacheTest() override {
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+};
+
 }  // namespace
 
 TEST(LineBreakerTest, BreaksWhereTheRulesAllowAndNowhereElse) {
@@ -121,10 +134,7 @@ TEST(TextFitTest, AnUnboundedBoxAndAnImpossibleOneBothEnd) {
 }
 
 // A Japanese string behind a Latin font is drawn in the fallback that has its glyphs.
-TEST(TextCacheTest, AStringTheFontCannotDrawWholeGoesToTheFirstFallbackThatCan) {
-    Engine::Assets::SetRoot(RINGTOSS_ASSETS_DIR);
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+TEST_F(TextCacheTest, AStringTheFontCannotDrawWholeGoesToTheFirstFallbackThatCan) {
     {
         Engine::TextCache cache(renderer);
         const std::string latin = Engine::TextLook::kDefaultFont, japanese = "Fonts/NotoSansJP-Bold";
@@ -136,17 +146,12 @@ TEST(TextCacheTest, AStringTheFontCannotDrawWholeGoesToTheFirstFallbackThatCan) 
         Engine::TextCache::SetFallbackFonts({});
         EXPECT_EQ(cache.FontFor("コイン", latin), latin) << "no fallback: the label's own font, boxes and all";
     }
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
 }
 
 // A score counting up draws a new string every frame: those no longer drawn are
 // let go beyond a budget, the newest kept, and a font at a size no longer asked
 // for is closed, then opened again when it is.
-TEST(TextCacheTest, StringsAndFontsNoLongerDrawnAreLetGoWithinABudget) {
-    Engine::Assets::SetRoot(RINGTOSS_ASSETS_DIR);
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+TEST_F(TextCacheTest, StringsAndFontsNoLongerDrawnAreLetGoWithinABudget) {
     {
         Engine::TextCache cache(renderer);
         const Engine::TextStyle score{Engine::TextLook::kDefaultFont, 96, 0, 1};
@@ -176,16 +181,11 @@ TEST(TextCacheTest, StringsAndFontsNoLongerDrawnAreLetGoWithinABudget) {
         EXPECT_EQ(cache.CachedStrings(), 1u);
         EXPECT_TRUE(cache.Get("Tap", caption)) << "a closed font opens again";
     }
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
 }
 
 // Fitting tries size after size on one measuring face, and what it measured is
 // what the drawn picture is.
-TEST(TextCacheTest, FittingMeasuresEverySizeOnOneFaceAndTheDrawnTextFits) {
-    Engine::Assets::SetRoot(RINGTOSS_ASSETS_DIR);
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+TEST_F(TextCacheTest, FittingMeasuresEverySizeOnOneFaceAndTheDrawnTextFits) {
     {
         Engine::TextCache cache(renderer);
         const Engine::FitRequest request{"Reach a total score of 1,000", 96, 300, 200, true, 0};
@@ -199,6 +199,4 @@ TEST(TextCacheTest, FittingMeasuresEverySizeOnOneFaceAndTheDrawnTextFits) {
         EXPECT_LE(drawn->height, request.maxHeight);
         EXPECT_NEAR(drawn->width, layout->fitted.width, 2);
     }
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
 }
