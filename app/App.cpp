@@ -2,12 +2,15 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <thread>
 
 #include "app/StateDump.h"
 #include "app/StopSignal.h"
 #include "app/autoplay/AutoPlayer.h"
 #include "engine/assets/Assets.h"
+#include "engine/assets/DecodeAhead.h"
 #include "engine/core/Log.h"
 #include "engine/core/ReadAhead.h"
 #include "engine/core/Random.h"
@@ -63,6 +66,7 @@ std::filesystem::path DefaultDataDirectory() {
 App::App(Options options) : options_(std::move(options)) {}
 
 App::~App() {
+    Engine::DecodeAhead::End();
     Engine::ReadAhead::Wait();
     host_.reset();
     Engine::Assets::ReleaseAll();
@@ -89,13 +93,16 @@ int App::Start(const std::string& executable) {
         return 4;
     }
     Engine::Device::SetDataDirectory(dataDir);
-    StartReadAhead(assets, dataDir);
+    StartDecodeAhead(StartReadAhead(assets, dataDir));
     Engine::HostOptions host{options_.headless, dataDir};
     if (options_.size) std::tie(host.windowWidth, host.windowHeight) = *options_.size;
     host.fullscreen = options_.fullscreen;
     host_ = std::make_unique<Engine::EngineHost>(host);
     runtime_ = &host_->GetRuntime();
-    runtime_->OnFirstFrameDrawn = [list = dataDir / kReadAheadList] { Engine::ReadAhead::Finish(list); };
+    runtime_->OnFirstFrameDrawn = [list = dataDir / kReadAheadList] {
+        Engine::DecodeAhead::End();
+        Engine::ReadAhead::Finish(list);
+    };
     if (!host_->HasDisplay()) {
         std::fprintf(stderr, "ringtoss: no window could be opened; run it with --headless instead\n");
         return 1;
@@ -110,11 +117,24 @@ int App::Start(const std::string& executable) {
 
 // What the last start read before its first frame, or on a first start what
 // the build's own start read, is asked of the disk while the window opens.
-void App::StartReadAhead(const std::filesystem::path& assets, const std::filesystem::path& dataDir) {
+std::vector<Engine::ReadAhead::File> App::StartReadAhead(const std::filesystem::path& assets,
+                                                         const std::filesystem::path& dataDir) {
     const auto detail = Engine::Assets::DetailRoot();
     std::vector<std::filesystem::path> lists = {dataDir / kReadAheadList};
     if (!detail.empty()) lists.push_back(detail / kReadAheadList);
-    Engine::ReadAhead::Begin(lists, {{'a', assets}, {'d', detail}, {'u', dataDir}});
+    return Engine::ReadAhead::Begin(lists, {{'a', assets}, {'d', detail}, {'u', dataDir}});
+}
+
+// The pictures of those files, for the window's first frame, are decoded on
+// threads meanwhile: shipped pictures only, never a file of the data folder.
+void App::StartDecodeAhead(const std::vector<Engine::ReadAhead::File>& files) {
+    if (options_.headless) return;  // no first frame shown
+    std::vector<std::filesystem::path> pictures;
+    for (const auto& file : files)
+        if ((file.root == 'a' || file.root == 'd') && file.bytes == 0 && file.path.extension() == ".png")
+            pictures.push_back(file.path);
+    const int cores = static_cast<int>(std::thread::hardware_concurrency());
+    Engine::DecodeAhead::Begin(pictures, std::clamp(cores - 1, 1, Engine::DecodeAhead::kMaxThreads));
 }
 
 // The game starts in its boot scene; the ads come from the house-ad stand-in.

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "app/Options.h"
+#include "engine/core/ReadAhead.h"
 #include "engine/input/InputScript.h"
 #include "engine/storage/DataFolderLock.h"
 #include "sdk/ads/HouseAdSdk.h"
@@ -42,7 +43,9 @@ private:
     void ScheduleScreenshots();
     void RecordDrawList();
     void PaceFrame();
-    void StartReadAhead(const std::filesystem::path& assets, const std::filesystem::path& dataDir);
+    std::vector<Engine::ReadAhead::File> StartReadAhead(const std::filesystem::path& assets,
+                                                        const std::filesystem::path& dataDir);
+    void StartDecodeAhead(const std::vector<Engine::ReadAhead::File>& files);
     void StartGame(const std::filesystem::path& assets, const std::string& executable);
 
     Options options_;

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  libbox2d-dev nlohmann-json3-dev libsqlite3-dev libgtest-dev
+  libpng-dev libbox2d-dev nlohmann-json3-dev libsqlite3-dev libgtest-dev
   libx11-dev libcairo2-dev fonts-dejavu-core fonts-noto-cjk python3-fonttools xvfb xauth
   dpkg-dev file desktop-file-utils appstream
 )

@@ -13,6 +13,8 @@
 #include <sstream>
 
 #include "engine/assets/AssetArrivals.h"
+#include "engine/assets/DecodeAhead.h"
+#include "engine/assets/PngReader.h"
 #include "engine/assets/Sprite.h"
 #include "engine/core/Log.h"
 #include "engine/core/ReadAhead.h"
@@ -86,9 +88,21 @@ std::shared_ptr<const nlohmann::json> Assets::LoadJson(const std::string& path) 
 }
 
 namespace {
-// A picture as RGBA pixels, or null with the reason logged.
+// A picture as RGBA pixels, or null with the reason logged. A PNG is read by
+// libpng directly, which may also run on the threads decoding ahead; other
+// kinds (WebP) by SDL_image.
 SDL_Surface* ReadRgba(const std::string& path, const std::filesystem::path& file) {
     ReadAhead::Note(file);
+    if (SurfacePtr early = DecodeAhead::Take(file)) return early.release();
+#if !defined(__EMSCRIPTEN__)
+    PngReader png;
+    std::string error;
+    if (png.Open(file, Assets::MaxPictureSide, error) || png.IsPng()) {
+        SurfacePtr pixels = error.empty() ? png.Decode(error) : nullptr;
+        if (!pixels) Log::Error("Asset \"" + path + "\" cannot be read: " + file.string() + " " + error);
+        return pixels.release();
+    }
+#endif
     SDL_Surface* loaded = IMG_Load(file.c_str());
     if (!loaded) {
         Log::Error("Asset \"" + path + "\" cannot be read: " + IMG_GetError());

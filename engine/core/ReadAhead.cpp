@@ -76,7 +76,7 @@ void Prefetch(const std::filesystem::path& file, std::uintmax_t bytes) {
 }
 }  // namespace
 
-void ReadAhead::Begin(const std::vector<std::filesystem::path>& lists, Roots roots) {
+std::vector<ReadAhead::File> ReadAhead::Begin(const std::vector<std::filesystem::path>& lists, Roots roots) {
     State& state = Current();
     Wait();
     std::vector<Entry> entries;
@@ -86,10 +86,10 @@ void ReadAhead::Begin(const std::vector<std::filesystem::path>& lists, Roots roo
             entries = ReadList(list);
             break;
         }
-    std::vector<std::pair<std::filesystem::path, std::uintmax_t>> files;
+    std::vector<File> files;
     for (const auto& entry : entries)
         if (auto root = roots.find(entry.root); root != roots.end() && !root->second.empty())
-            files.emplace_back(root->second / entry.relative, entry.bytes);
+            files.push_back({entry.root, root->second / entry.relative, entry.bytes});
     {
         std::lock_guard guard(state.lock);
         state.isRecording = true;
@@ -97,14 +97,15 @@ void ReadAhead::Begin(const std::vector<std::filesystem::path>& lists, Roots roo
         state.read.clear();
         state.previous = std::move(entries);
     }
-    if (files.empty()) return;
+    if (files.empty()) return files;
     try {
-        state.reader = std::thread([files = std::move(files)] {
-            for (const auto& [file, bytes] : files) Prefetch(file, bytes);
+        state.reader = std::thread([files] {
+            for (const auto& file : files) Prefetch(file.path, file.bytes);
         });
     } catch (const std::system_error& e) {
         Log::Warning(std::string("Files are not read ahead: ") + e.what());  // the start goes on without
     }
+    return files;
 }
 
 void ReadAhead::Note(const std::filesystem::path& file, std::uintmax_t bytes) {

@@ -18,8 +18,14 @@ public:
     // Folders the list's paths are relative to, by a one-letter tag.
     using Roots = std::map<char, std::filesystem::path>;
 
-    // Starts reading ahead from the first of `lists` that exists, and records the files noted from now on.
-    static void Begin(const std::vector<std::filesystem::path>& lists, Roots roots);
+    struct File {
+        char root = 0;
+        std::filesystem::path path;
+        std::uintmax_t bytes = 0;  // 0: all of it
+    };
+    // Starts reading ahead from the first of `lists` that exists, and records
+    // the files noted from now on; the files it reads ahead.
+    static std::vector<File> Begin(const std::vector<std::filesystem::path>& lists, Roots roots);
     // A file the start reads (its first `bytes`; 0: all of it); ignored outside the roots or when not recording.
     static void Note(const std::filesystem::path& file, std::uintmax_t bytes = 0);
     // Stops recording and keeps what was read in `list` (replaced whole, so a kill leaves the old one or the new).

@@ -1,0 +1,102 @@
+// The browser's build has no libpng: SDL_image decodes its pictures.
+#if !defined(__EMSCRIPTEN__)
+#include "engine/assets/PngReader.h"
+
+#include <SDL.h>
+#include <fcntl.h>
+#include <png.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
+
+namespace Engine {
+
+struct PngReader::Image {
+    png_image png{};
+    ~Image() { png_image_free(&png); }
+};
+
+namespace {
+constexpr unsigned char kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+
+// The file's bytes, read without blocking on anything but a regular file; false with the reason.
+bool ReadWhole(const std::filesystem::path& file, std::vector<unsigned char>& bytes, std::string& error) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        error = "cannot be opened: " + std::string(std::strerror(errno));
+        return false;
+    }
+    struct stat info {};
+    bool isRead = false;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        error = "is not a regular file";
+    } else if (static_cast<std::uintmax_t>(info.st_size) > PngReader::kMaxFileBytes) {
+        error = "is larger than " + std::to_string(PngReader::kMaxFileBytes >> 20) + " MB";
+    } else {
+        bytes.resize(static_cast<std::size_t>(info.st_size));
+        std::size_t got = 0;
+        while (got < bytes.size()) {
+            const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            got += static_cast<std::size_t>(n);
+        }
+        bytes.resize(got);  // a file cut short while read is then a damaged PNG
+        isRead = true;
+    }
+    ::close(fd);
+    return isRead;
+}
+}  // namespace
+
+PngReader::PngReader() : image_(std::make_unique<Image>()) { image_->png.version = PNG_IMAGE_VERSION; }
+PngReader::~PngReader() = default;
+
+bool PngReader::IsPng() const {
+    return bytes_.size() >= sizeof kSignature && std::memcmp(bytes_.data(), kSignature, sizeof kSignature) == 0;
+}
+
+bool PngReader::Open(const std::filesystem::path& file, std::uint32_t maxSide, std::string& error) {
+    if (!ReadWhole(file, bytes_, error)) return false;
+    if (!IsPng()) {
+        error = "is not a PNG";
+        return false;
+    }
+    if (!png_image_begin_read_from_memory(&image_->png, bytes_.data(), bytes_.size())) {
+        error = std::string("is a damaged PNG: ") + image_->png.message;
+        return false;
+    }
+    if (image_->png.width < 1 || image_->png.height < 1 || image_->png.width > maxSide || image_->png.height > maxSide) {
+        error = "declares " + std::to_string(image_->png.width) + " x " + std::to_string(image_->png.height) +
+                " pixels, beyond " + std::to_string(maxSide) + " a side";
+        png_image_free(&image_->png);  // not to be decoded
+        return false;
+    }
+    return true;
+}
+
+int PngReader::Width() const { return static_cast<int>(image_->png.width); }
+int PngReader::Height() const { return static_cast<int>(image_->png.height); }
+
+SurfacePtr PngReader::Decode(std::string& error) {
+    if (!image_->png.opaque) {
+        error = "is not open";
+        return nullptr;
+    }
+    image_->png.format = PNG_FORMAT_RGBA;  // bytes R, G, B, A: SDL's RGBA32, colours not premultiplied
+    SurfacePtr pixels(SDL_CreateRGBSurfaceWithFormat(0, Width(), Height(), 32, SDL_PIXELFORMAT_RGBA32));
+    if (!pixels) {
+        error = std::string("has no room: ") + SDL_GetError();
+        return nullptr;
+    }
+    if (!png_image_finish_read(&image_->png, nullptr, pixels->pixels, pixels->pitch, nullptr)) {
+        error = std::string("is a damaged PNG: ") + image_->png.message;
+        return nullptr;
+    }
+    bytes_ = {};
+    return pixels;
+}
+
+}  // namespace Engine
+#endif
