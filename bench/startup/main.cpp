@@ -35,6 +35,7 @@ namespace {
 constexpr int kWarmUpRounds = 2;
 constexpr int kTimeoutMilliseconds = 20000;
 constexpr int kRecordSeconds = 60;
+constexpr const char* kWindowSize = "540x960";  // the game's window, as the plain program opens it
 constexpr const char* kSettledFrame = "60";  // a second in: the scene is whole and its openings have played
 // Enough headless frames for the built-in player to finish the tutorial.
 constexpr const char* kTutorialFrames = "3000";
@@ -74,9 +75,14 @@ std::optional<double> Time(const std::vector<std::string>& command, const Start&
     return run.MillisecondsToPictures(start.pictures, kTimeoutMilliseconds);
 }
 
+// Recorded without a window at the window's size (the same pictures, files and places): every frame
+// is then 1/60 s, so frame 60 is the same moment however loaded the machine is. Timed by the clock
+// instead, a loaded machine's frame 60 came later, once on a passing frame of the tutorial's guide
+// (18 pictures) that the timed starts then never drew within their 20 s.
 bool Record(const std::vector<std::string>& game, Start& start) {
     std::vector<std::string> command = game;
-    command.insert(command.end(), {"--draw-list", std::string(kSettledFrame) + ":" + start.drawList.string()});
+    command.insert(command.end(), {"--headless", "--size", kWindowSize, "--draw-list",
+                                   std::string(kSettledFrame) + ":" + start.drawList.string()});
     std::string error;
     const auto list = RunQuietly(command, kRecordSeconds) == 0 ? DrawListReplay::Load(start.drawList, error) : std::nullopt;
     start.pictures = list ? list->PictureDraws() : 0;
