@@ -47,18 +47,6 @@ State& Current() {
 
 std::uintmax_t BytesOf(int width, int height) { return std::uintmax_t{4} * static_cast<std::uintmax_t>(width) * height; }
 
-// The next picture to decode, marked as being decoded; none when all are begun or decoding stops.
-Picture* NextPicture(State& state) {
-    while (!state.isStopping && state.next < state.pictures.size()) {
-        Picture& picture = state.pictures[state.next++];
-        if (picture.stage == Stage::Waiting) {
-            picture.stage = Stage::Decoding;
-            return &picture;
-        }
-    }
-    return nullptr;
-}
-
 // The pixels, when the picture can be decoded; what is wrong with it is not
 // told here: its caller reads it again then, and says.
 SurfacePtr ReadNow(const std::filesystem::path& file) {
@@ -75,6 +63,18 @@ SurfacePtr ReadNow(const std::filesystem::path& file) {
 }
 
 #if !defined(__EMSCRIPTEN__)  // the browser's build has no threads: it decodes each picture when drawn
+// The next picture to decode, marked as being decoded; none when all are begun or decoding stops.
+Picture* NextPicture(State& state) {
+    while (!state.isStopping && state.next < state.pictures.size()) {
+        Picture& picture = state.pictures[state.next++];
+        if (picture.stage == Stage::Waiting) {
+            picture.stage = Stage::Decoding;
+            return &picture;
+        }
+    }
+    return nullptr;
+}
+
 // One picture: its pixels, when they are decodable and fit what may be held.
 SurfacePtr Decode(State& state, const std::filesystem::path& file) {
     PngReader png;
