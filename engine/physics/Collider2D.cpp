@@ -28,7 +28,7 @@ bool PoseIn(const SceneObject& object, const SceneObject& bodyObject, Vector2& o
     const Vector3 local = transform.LocalPosition();
     const Vector3 parentScale = parent->GetTransform().LossyScale();
     const float radians = angleDegrees * kDegToRad;
-    const float c = std::cos(radians), s = std::sin(radians);
+    const auto [c, s] = CosSinOf(radians);
     const float x = local.x * parentScale.x, y = local.y * parentScale.y;
     origin += Vector2{x * c - y * s, x * s + y * c};
     angleDegrees += transform.LocalRotationZ();

@@ -33,7 +33,7 @@ void Transform::SetLocalScale(Vector3 scale) {
 Vector3 WorldPose::Apply(Vector3 local) const {
     const float radians = rotationZ * kDegToRad;
     const float sx = local.x * scale.x, sy = local.y * scale.y;
-    const float c = std::cos(radians), s = std::sin(radians);
+    const auto [c, s] = CosSinOf(radians);
     return {position.x + sx * c - sy * s, position.y + sx * s + sy * c, position.z + local.z * scale.z};
 }
 
@@ -52,7 +52,7 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     const Vector3 origin = pose.position;
     const float radians = -pose.rotationZ * kDegToRad;
     const float dx = world.x - origin.x, dy = world.y - origin.y;
-    const float c = std::cos(radians), s = std::sin(radians);
+    const auto [c, s] = CosSinOf(radians);
     const Vector3 scale = pose.scale;
     auto divide = [](float v, float by) { return by != 0 ? v / by : 0.f; };
     return {divide(dx * c - dy * s, scale.x), divide(dx * s + dy * c, scale.y), divide(world.z - origin.z, scale.z)};

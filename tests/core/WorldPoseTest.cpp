@@ -82,6 +82,15 @@ TEST_F(WorldPoseTest, MatchesPlacingEachLevelInTheOneAbove) {
     }
 }
 
+TEST(CosSinTest, AnUnturnedAngleGivesWhatLibmGivesSignIncluded) {
+    for (const float radians : {0.f, -0.f, 1e-30f, -1e-30f, 0.5f, -3.f, 100.f}) {
+        const CosSin got = CosSinOf(radians);
+        EXPECT_EQ(got.c, std::cos(radians)) << radians;
+        EXPECT_EQ(got.s, std::sin(radians)) << radians;
+        EXPECT_EQ(std::signbit(got.s), std::signbit(std::sin(radians))) << radians;
+    }
+}
+
 TEST_F(WorldPoseTest, FollowsAChangeOfAnyAncestorAtOnce) {
     std::vector<Level> chain = {{{1, 2, 0}, 10, {1, 1, 1}}, {{3, 0, 0}, 20, {2, 2, 1}}, {{1, 1, 0}, 30, {1, 1, 1}}};
     const std::vector<SceneObject*> objects = Build(chain);
