@@ -147,8 +147,8 @@ void Collider2D::Refilter() {
     for (b2Fixture* fixture : fixtures_) fixture->Refilter();
 }
 
-bool Collider2D::FollowObject() {
-    const unsigned version = GetTransform().Version();
+bool Collider2D::FollowObject(const SceneObject& bodyObject, unsigned bodyVersion) {
+    const unsigned version = &Object() == &bodyObject ? bodyVersion : GetTransform().Version();
     if (version == syncedVersion_ && !isShapeDirty_) return true;
     syncedVersion_ = version;
     const std::optional<BodyFrame> frame = FrameIn(host_->Object());

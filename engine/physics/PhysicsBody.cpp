@@ -56,7 +56,7 @@ void PhysicsBody::FollowObject(std::vector<Collider2D*>& lost) {
         Teleport();
     }
     for (Collider2D* collider : colliders_)
-        if (!collider->FollowObject()) lost.push_back(collider);
+        if (!collider->FollowObject(object_, version)) lost.push_back(collider);
 }
 
 void PhysicsBody::Teleport() {
