@@ -65,4 +65,13 @@ inline constexpr Color Lerp(Color a, Color b, float t) {
 inline constexpr float Clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
 inline constexpr float kDegToRad = 3.14159265358979f / 180.f;
 
+// The cosine and sine of a turn; most things on screen are not turned, and an
+// unturned one gets the very same values without the calls into libm.
+struct CosSin {
+    float c, s;
+};
+inline CosSin CosSinOf(float radians) {
+    return radians == 0 ? CosSin{1.f, radians} : CosSin{std::cos(radians), std::sin(radians)};
+}
+
 }  // namespace Engine

@@ -28,7 +28,7 @@ bool PoseIn(const SceneObject& object, const SceneObject& bodyObject, Vector2& o
     const Vector3 local = transform.LocalPosition();
     const Vector3 parentScale = parent->GetTransform().LossyScale();
     const float radians = angleDegrees * kDegToRad;
-    const float c = std::cos(radians), s = std::sin(radians);
+    const auto [c, s] = CosSinOf(radians);
     const float x = local.x * parentScale.x, y = local.y * parentScale.y;
     origin += Vector2{x * c - y * s, x * s + y * c};
     angleDegrees += transform.LocalRotationZ();
@@ -147,8 +147,8 @@ void Collider2D::Refilter() {
     for (b2Fixture* fixture : fixtures_) fixture->Refilter();
 }
 
-bool Collider2D::FollowObject() {
-    const unsigned version = GetTransform().Version();
+bool Collider2D::FollowObject(const SceneObject& bodyObject, unsigned bodyVersion) {
+    const unsigned version = &Object() == &bodyObject ? bodyVersion : GetTransform().Version();
     if (version == syncedVersion_ && !isShapeDirty_) return true;
     syncedVersion_ = version;
     const std::optional<BodyFrame> frame = FrameIn(host_->Object());

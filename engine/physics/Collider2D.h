@@ -64,8 +64,9 @@ private:
     bool IsSimulating() const { return isSimulating_; }
     void SetSimulating(bool isSimulating);
     void Refilter();
-    // Before a step; false once the collider's object is no longer below its body's.
-    bool FollowObject();
+    // Before a step; false once the collider's object is no longer below its
+    // body's. The body's transform version serves a collider on its own object.
+    bool FollowObject(const SceneObject& bodyObject, unsigned bodyVersion);
     void RebuildShapes();
     bool ReshapeInPlace(const ShapeList& shapes);
     void CreateFixtures(const ShapeList& shapes);

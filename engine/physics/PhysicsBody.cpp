@@ -56,14 +56,13 @@ void PhysicsBody::FollowObject(std::vector<Collider2D*>& lost) {
         Teleport();
     }
     for (Collider2D* collider : colliders_)
-        if (!collider->FollowObject()) lost.push_back(collider);
+        if (!collider->FollowObject(object_, version)) lost.push_back(collider);
 }
 
 void PhysicsBody::Teleport() {
-    const Transform& transform = object_.GetTransform();
-    const Vector3 position = transform.Position();
-    const b2Vec2 target{position.x, position.y};
-    const float angle = transform.RotationZ() * kDegToRad;
+    const WorldPose pose = object_.GetTransform().World();
+    const b2Vec2 target{pose.position.x, pose.position.y};
+    const float angle = pose.rotationZ * kDegToRad;
     if (target == syncedPosition_ && angle == syncedAngle_) return;
     syncedPosition_ = target;
     syncedAngle_ = angle;

@@ -90,7 +90,7 @@ bool HasTooShortEdge(const std::vector<b2Vec2>& points) {
 b2Vec2 BodyFrame::Map(Vector2 local) const {
     const float sx = local.x * scale.x, sy = local.y * scale.y;
     const float radians = angleDegrees * kDegToRad;
-    const float c = std::cos(radians), s = std::sin(radians);
+    const auto [c, s] = CosSinOf(radians);
     return {origin.x + sx * c - sy * s, origin.y + sx * s + sy * c};
 }
 

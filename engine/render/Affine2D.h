@@ -15,7 +15,7 @@ struct Affine2D {
     static constexpr Affine2D Translation(Vector2 by) { return {1, 0, 0, 1, by.x, by.y}; }
     static constexpr Affine2D Scale(Vector2 by) { return {by.x, 0, 0, by.y, 0, 0}; }
     static Affine2D Rotation(float degrees) {
-        const float r = degrees * kDegToRad, cs = std::cos(r), sn = std::sin(r);
+        const auto [cs, sn] = CosSinOf(degrees * kDegToRad);
         return {cs, sn, -sn, cs, 0, 0};
     }
     // Translation, then rotation, then scale, applied to a point in that reverse order.

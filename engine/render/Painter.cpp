@@ -43,7 +43,13 @@ void SetTint(SDL_Texture* texture, Color tint) {
 }
 }  // namespace
 
-unsigned char ToByte(float channel) { return static_cast<unsigned char>(std::lround(Clamp01(channel) * 255.f)); }
+// Rounded half away from zero as lround would, without its call: every
+// colour of every draw goes through here. Exact: a float below 256 plus a
+// half is a double. Not a number draws as nothing.
+unsigned char ToByte(float channel) {
+    const float v = Clamp01(channel) * 255.f;
+    return v >= 0.f ? static_cast<unsigned char>(static_cast<double>(v) + 0.5) : 0;
+}
 
 Painter::Painter(SDL_Renderer* renderer, Affine2D screenToOutput, float textureDetail)
     : renderer_(renderer),

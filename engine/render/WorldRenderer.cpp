@@ -45,9 +45,8 @@ const std::vector<WorldRenderer*>& WorldRenderer::InDrawOrder() {
 }
 
 Affine2D WorldRenderer::ObjectToScreen(const FrameContext& frame) const {
-    const Transform& transform = GetTransform();
-    const Vector3 scale = transform.LossyScale();
-    return frame.worldToScreen * Affine2D::TRS(transform.Position().XY(), transform.RotationZ(), {scale.x, scale.y});
+    const WorldPose pose = GetTransform().World();
+    return frame.worldToScreen * Affine2D::TRS(pose.position.XY(), pose.rotationZ, {pose.scale.x, pose.scale.y});
 }
 
 }  // namespace Engine

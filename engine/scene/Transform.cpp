@@ -30,21 +30,30 @@ void Transform::SetLocalScale(Vector3 scale) {
     Touch();
 }
 
-Vector3 Transform::TransformPoint(Vector3 local) const {
-    const float radians = RotationZ() * kDegToRad;
-    const Vector3 scale = LossyScale();
+Vector3 WorldPose::Apply(Vector3 local) const {
+    const float radians = rotationZ * kDegToRad;
     const float sx = local.x * scale.x, sy = local.y * scale.y;
-    const float c = std::cos(radians), s = std::sin(radians);
-    const Vector3 origin = Position();
-    return {origin.x + sx * c - sy * s, origin.y + sx * s + sy * c, origin.z + local.z * scale.z};
+    const auto [c, s] = CosSinOf(radians);
+    return {position.x + sx * c - sy * s, position.y + sx * s + sy * c, position.z + local.z * scale.z};
 }
 
+WorldPose Transform::World() const {
+    const Transform* parent = Parent();
+    if (!parent) return {localPosition_, localRotationZ_, localScale_};
+    const WorldPose p = parent->World();
+    return {p.Apply(localPosition_), p.rotationZ + localRotationZ_,
+            {p.scale.x * localScale_.x, p.scale.y * localScale_.y, p.scale.z * localScale_.z}};
+}
+
+Vector3 Transform::TransformPoint(Vector3 local) const { return World().Apply(local); }
+
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-    const Vector3 origin = Position();
-    const float radians = -RotationZ() * kDegToRad;
+    const WorldPose pose = World();
+    const Vector3 origin = pose.position;
+    const float radians = -pose.rotationZ * kDegToRad;
     const float dx = world.x - origin.x, dy = world.y - origin.y;
-    const float c = std::cos(radians), s = std::sin(radians);
-    const Vector3 scale = LossyScale();
+    const auto [c, s] = CosSinOf(radians);
+    const Vector3 scale = pose.scale;
     auto divide = [](float v, float by) { return by != 0 ? v / by : 0.f; };
     return {divide(dx * c - dy * s, scale.x), divide(dx * s + dy * c, scale.y), divide(world.z - origin.z, scale.z)};
 }

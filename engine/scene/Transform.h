@@ -5,6 +5,15 @@ namespace Engine {
 
 class SceneObject;
 
+// An object's place in the world, all three parts worked out in one walk.
+struct WorldPose {
+    Vector3 position;
+    float rotationZ = 0;  // degrees
+    Vector3 scale{1, 1, 1};
+
+    Vector3 Apply(Vector3 local) const;  // local -> world
+};
+
 // Position, z rotation and scale of an object, local to its parent. World
 // values are derived through the parent chain (2D: rotation about z only).
 class Transform {
@@ -28,6 +37,9 @@ public:
     float RotationZ() const;   // world, degrees
     void SetRotationZ(float degrees);
     Vector3 LossyScale() const;
+    // Position, rotation and lossy scale at once: one step per ancestor, where
+    // asking for each alone walks the chain again at every level.
+    WorldPose World() const;
 
     Vector3 TransformPoint(Vector3 local) const;         // local -> world
     Vector3 InverseTransformPoint(Vector3 world) const;  // world -> local

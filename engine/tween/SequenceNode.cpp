@@ -102,6 +102,7 @@ void SequenceNode::Add(double start, std::shared_ptr<TweenNode> step) {
     auto at = std::upper_bound(steps_.begin(), steps_.end(), start,
                                [](double time, const Step& s) { return time < s.start; });
     steps_.insert(at, Step{start, end, std::move(step)});
+    areStepTargetsStale_ = true;  // a nested sequence takes no steps, so no outer one to tell
     lastAddedStart_ = start;
     SetLoopDuration(std::max(LoopDuration(), end));
 }
@@ -109,8 +110,24 @@ void SequenceNode::Add(double start, std::shared_ptr<TweenNode> step) {
 // ---- playback ------------------------------------------------------------
 
 bool SequenceNode::AreTargetsAlive() const {
-    return TweenNode::AreTargetsAlive() &&
-           std::all_of(steps_.begin(), steps_.end(), [](const Step& s) { return s.node->AreTargetsAlive(); });
+    if (!TweenNode::AreTargetsAlive()) return false;
+    if (areStepTargetsStale_) {
+        stepTargets_.clear();
+        for (const Step& step : steps_) step.node->CollectTargets(stepTargets_);
+        const auto isSame = [](const auto& a, const auto& b) { return !a.owner_before(b) && !b.owner_before(a); };
+        std::vector<std::weak_ptr<const void>> distinct;
+        for (auto& target : stepTargets_)
+            if (std::none_of(distinct.begin(), distinct.end(), [&](const auto& d) { return isSame(d, target); }))
+                distinct.push_back(std::move(target));
+        stepTargets_ = std::move(distinct);
+        areStepTargetsStale_ = false;
+    }
+    return std::none_of(stepTargets_.begin(), stepTargets_.end(), [](const auto& t) { return t.expired(); });
+}
+
+void SequenceNode::CollectTargets(std::vector<std::weak_ptr<const void>>& into) const {
+    TweenNode::CollectTargets(into);
+    for (const Step& step : steps_) step.node->CollectTargets(into);
 }
 
 void SequenceNode::ForgetStart() {

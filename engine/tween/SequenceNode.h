@@ -28,6 +28,7 @@ public:
     void InsertCallback(float time, Callback callback);
 
     bool AreTargetsAlive() const override;
+    void CollectTargets(std::vector<std::weak_ptr<const void>>& into) const override;
     void ForgetStart() override;
     void FireKillCallbacks() override;
 
@@ -51,6 +52,9 @@ private:
     bool MoveSteps(Playhead to, bool isForward);
 
     std::vector<Step> steps_;
+    // Each distinct target of the steps once, checked every frame: a
+    // sequence's steps mostly move the same object.
+    mutable std::vector<std::weak_ptr<const void>> stepTargets_;
     double lastAddedStart_ = 0;
     Playhead content_;
 };

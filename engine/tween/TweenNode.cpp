@@ -65,6 +65,7 @@ void TweenNode::SetTarget(std::weak_ptr<const void> target, const void* address)
     hasTarget_ = true;
     target_ = std::move(target);
     targetAddress_ = address;
+    for (TweenNode* p = parent_; p; p = p->parent_) p->areStepTargetsStale_ = true;
 }
 
 // ---- controls ------------------------------------------------------------
@@ -269,6 +270,10 @@ bool TweenNode::IsTargetAt(const void* address) const {
 }
 
 bool TweenNode::AreTargetsAlive() const { return !hasTarget_ || !target_.expired(); }
+
+void TweenNode::CollectTargets(std::vector<std::weak_ptr<const void>>& into) const {
+    if (hasTarget_) into.push_back(target_);
+}
 
 double TweenNode::TotalTime() const {
     return IsEndless() ? std::numeric_limits<double>::infinity() : LoopStart(loops_);

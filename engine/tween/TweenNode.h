@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "engine/tween/AnimationCurve.h"
 #include "engine/tween/Ease.h"
@@ -90,6 +91,8 @@ public:
     std::optional<int> Id() const { return id_; }
     bool IsTargetAt(const void* address) const;
     virtual bool AreTargetsAlive() const;
+    // This node's target and, in a sequence, its steps' ones.
+    virtual void CollectTargets(std::vector<std::weak_ptr<const void>>& into) const;
 
     // Used by the sequence that holds this node.
     void AttachTo(TweenNode* parent);
@@ -118,6 +121,8 @@ protected:
     virtual void Startup() {}
     virtual bool SweepContent(Playhead to) = 0;  // false once the outermost tween was killed
     virtual void PlaceContent(Playhead at) = 0;
+
+    mutable bool areStepTargetsStale_ = true;  // a sequence gathers its steps' targets again
 
 private:
     enum class Deferred { None, Restart, RestartSkippingDelay, Complete, CompleteAndKill, Goto };

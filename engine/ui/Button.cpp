@@ -1,7 +1,6 @@
 #include "engine/ui/Button.h"
 
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 
 namespace Engine {
@@ -14,7 +13,7 @@ Graphic* Button::TargetGraphic() const {
 void Button::SetTargetGraphic(Graphic* graphic) { targetGraphic_ = graphic; }
 
 bool Button::IsInteractable() const {
-    return interactable_ && IsActiveAndEnabled() && CanvasGroup::StateOf(Object()).interactable;
+    return interactable_ && IsActiveAndEnabled() && groups_.StateOf(Object()).interactable;
 }
 
 void Button::LateUpdate() {

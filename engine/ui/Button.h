@@ -3,6 +3,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/CanvasGroup.h"
 
 namespace Engine {
 
@@ -50,6 +51,7 @@ private:
     bool isPressed_ = false;
     Ref<Graphic> targetGraphic_;
     Tints tints_;
+    mutable GroupChain groups_;  // asked every frame for the tint
 };
 
 }  // namespace Engine

@@ -18,4 +18,18 @@ GroupState CanvasGroup::StateOf(const SceneObject& object) {
     return state;
 }
 
+GroupState GroupChain::StateOf(const SceneObject& object) {
+    const std::uint64_t version = SceneObject::HierarchyVersion();
+    if (object_ != &object || hierarchyVersion_ != version) {
+        object_ = &object;
+        hierarchyVersion_ = version;
+        groups_.clear();
+        for (const SceneObject* o = &object; o; o = o->Parent())
+            if (const CanvasGroup* group = o->GetComponent<CanvasGroup>()) groups_.push_back(group);
+    }
+    GroupState state;
+    for (const CanvasGroup* group : groups_) state = group->Combine(state);
+    return state;
+}
+
 }  // namespace Engine

@@ -1,4 +1,7 @@
 #pragma once
+#include <cstdint>
+#include <vector>
+
 #include "engine/scene/Component.h"
 
 namespace Engine {
@@ -35,6 +38,19 @@ private:
     float alpha_ = 1;
     bool interactable_ = true;
     bool blocksRaycasts_ = true;
+};
+
+// The groups on one object and its ancestors, for a component that asks
+// every frame: found again only after the hierarchy changed anywhere (a
+// component added or gone, a parent changed), combined at every ask.
+class GroupChain {
+public:
+    GroupState StateOf(const SceneObject& object);
+
+private:
+    const SceneObject* object_ = nullptr;
+    std::uint64_t hierarchyVersion_ = 0;
+    std::vector<const CanvasGroup*> groups_;  // the object's own first
 };
 
 }  // namespace Engine

@@ -21,7 +21,7 @@ constexpr float WrapBound = MainGameConstants::PrizeWrapBound;
 // A displacement given in the object's own axes, in world axes.
 Engine::Vector3 AlongOwnAxes(Engine::Vector3 step, float rotationDegrees) {
     const float radians = rotationDegrees * Engine::kDegToRad;
-    const float c = std::cos(radians), s = std::sin(radians);
+    const auto [c, s] = Engine::CosSinOf(radians);
     return {step.x * c - step.y * s, step.x * s + step.y * c, step.z};
 }
 

@@ -93,4 +93,51 @@ TEST_F(EventSystemTest, TheButtonTintsItsImageWhilePressedAndWhenNotInteractable
     EXPECT_EQ(image->StateTint(), ok->GetTints().disabled);
 }
 
+// The button keeps the groups above it between frames: whatever changes them
+// shows in its tint on the next frame.
+TEST_F(EventSystemTest, TheTintFollowsTheGroupsAboveTheButtonFromTheNextFrame) {
+    const Image* image = ok->Object().GetComponent<Image>();
+    SceneObject& panel = AddRect(*canvas, "Panel", {0, 0, 1080, 1920});
+    auto& locked = panel.AddComponent<CanvasGroup>();
+    locked.SetInteractable(false);
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool interactable;
+    };
+    CanvasGroup* own = nullptr;
+    const Case cases[] = {
+        {"the button moved under a locked group", [&] { ok->Object().SetParent(&panel, false); }, false},
+        {"the group unlocked", [&] { locked.SetInteractable(true); }, true},
+        {"the group locked again", [&] { locked.SetInteractable(false); }, false},
+        {"the group disabled", [&] { locked.SetEnabled(false); }, true},
+        {"a locked group added on the button itself",
+         [&] {
+             own = &ok->Object().AddComponent<CanvasGroup>();
+             own->SetInteractable(false);
+         },
+         false},
+        {"that group destroyed (gone at the end of its frame)",
+         [&] {
+             Destroy(own);
+             runtime.Frame();
+         },
+         true},
+        {"the group above enabled and the button moved out again",
+         [&] {
+             locked.SetEnabled(true);
+             ok->Object().SetParent(canvas, false);
+         },
+         true},
+    };
+    runtime.Frame();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        runtime.Frame();
+        EXPECT_EQ(ok->IsInteractable(), c.interactable);
+        EXPECT_EQ(image->StateTint(), c.interactable ? ok->GetTints().normal : ok->GetTints().disabled);
+    }
+}
+
 }  // namespace

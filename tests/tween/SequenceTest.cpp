@@ -240,6 +240,50 @@ TEST_F(SequenceTest, AStepWhoseTargetIsGoneStopsTheWholeSequence) {
     EXPECT_EQ(std::vector<std::string>{"kill"}, calls);
 }
 
+// The sequence keeps its steps' distinct targets between frames: a target
+// given late, one shared by two steps or one deep in a nested sequence must
+// still stop it once gone.
+TEST_F(SequenceTest, AnyStepsTargetGoneStopsItHoweverTheTargetsWereGiven) {
+    struct Case {
+        const char* what;
+        std::function<void(Sequence&, Tween& shared, Tween& late, const std::shared_ptr<float>& gone)> build;
+    };
+    const Case cases[] = {
+        {"a target given to a step after the sequence played",
+         [](Sequence& s, Tween&, Tween& late, const auto&) { s.Append(late); }},
+        {"two steps on one target, a third on the one that goes",
+         [](Sequence& s, Tween& shared, Tween& late, const auto&) { s.Append(shared).Join(late); }},
+        {"the step two sequences down",
+         [](Sequence& s, Tween&, Tween& late, const auto&) {
+             auto inner = Sequence::Create();
+             auto innermost = Sequence::Create();
+             innermost.Append(late);
+             inner.Append(innermost);
+             s.Append(inner);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        calls.clear();
+        a = b = 0;
+        auto kept = std::make_shared<float>(0.f), gone = std::make_shared<float>(0.f);
+        Tween shared = Linear(a, 1, 1.f).SetTarget(kept);
+        Tween late = Linear(b, 1, 1.f);
+        auto s = Sequence::Create();
+        c.build(s, shared, late, gone);
+        s.Join(Linear(*kept, 1, 1.f).SetTarget(kept)).OnKill(Record("kill"));
+        Play(0.25f);
+        late.SetTarget(gone);
+        Play(0.25f);
+        EXPECT_TRUE(s.IsActive());
+        gone.reset();
+        Play(0.25f);
+        EXPECT_FALSE(s.IsActive());
+        EXPECT_EQ(0.5f, b);
+        EXPECT_EQ(std::vector<std::string>{"kill"}, calls);
+    }
+}
+
 TEST_F(SequenceTest, RefusesStepsThatWouldBreakItsTimeline) {
     LogCapture log;
     auto step = Linear(a, 1, 1.f);
