@@ -13,14 +13,19 @@
 #include <string>
 
 #include "DrawListReplay.h"
+#include "engine/audio/AudioSystem.h"
 
 namespace {
 
 constexpr int kFrameRate = 60;
 
+// The mixer as the game opens it: the sounds' own format, kept whatever the device plays.
 bool OpenMixer() {
+    constexpr int kChunkSize = 512;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) return true;
+    if (Mix_OpenAudioDevice(Engine::AudioSystem::kFrequency, MIX_DEFAULT_FORMAT, Engine::AudioSystem::kOutputChannels,
+                            kChunkSize, nullptr, 0) == 0)
+        return true;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
 }

@@ -245,13 +245,6 @@ std::filesystem::path Assets::DetailFile(const std::string& path, int halvings) 
     return std::filesystem::is_regular_file(file, ec) ? file : std::filesystem::path();
 }
 
-std::filesystem::path Assets::MixedSoundFile(const std::string& path, int frequency) {
-    if (gDetailRoot.empty() || !IsSafeRelativePath(path)) return {};
-    auto file = gDetailRoot / (path + "." + std::to_string(frequency) + ".wav");
-    std::error_code ec;
-    return std::filesystem::is_regular_file(file, ec) ? file : std::filesystem::path();
-}
-
 std::shared_ptr<Sprite> Assets::LoadSprite(const std::string& path) {
     return Cached<Sprite>(path, [&]() -> std::shared_ptr<Sprite> {
         auto texture = LoadTexture(path);

@@ -31,17 +31,14 @@ public:
     static std::filesystem::path FindRoot(const std::filesystem::path& executable);
 
     // Where the build put the pictures at half and a quarter of their size
-    // ("<path>.1.png", "<path>.2.png") and the sounds in the mixer's format,
-    // beside the executable or installed; none: pictures are halved when
-    // uploaded and sounds converted when loaded.
+    // ("<path>.1.png", "<path>.2.png"), beside the executable or installed;
+    // none: pictures are halved when uploaded.
     static constexpr const char* kDetailFolder = "assets-detail";
     static void SetDetailRoot(std::filesystem::path root);
     static const std::filesystem::path& DetailRoot();
     static std::filesystem::path FindDetailRoot(const std::filesystem::path& executable);
     // The build's file of a picture after `halvings` halvings; empty when there is none.
     static std::filesystem::path DetailFile(const std::string& path, int halvings);
-    // The build's copy of a sound at `frequency` Hz, stereo ("<path>.<frequency>.wav"); empty when there is none.
-    static std::filesystem::path MixedSoundFile(const std::string& path, int frequency);
 
     // The file behind a path, trying the given extensions in order; empty when missing.
     static std::filesystem::path Resolve(const std::string& path, const std::vector<std::string>& extensions);

@@ -25,8 +25,9 @@ Mix_Chunk* LoadChunk(const std::filesystem::path& file) {
     return MixerLibrary::Get().LoadWavRw(SDL_RWFromFile(file.c_str(), "rb"), 1);
 }
 
-// The mixer converts a sound in a buffer sized for its widest step (16 times
-// a mono 22 kHz file) and keeps all of it; keep only the converted sound.
+// The mixer converts a sound of another format in a buffer sized for its
+// widest step (16 times a mono 22 kHz file made 44.1 kHz stereo) and keeps
+// all of it; keep only the converted sound.
 void FitBufferToSound(Mix_Chunk& chunk) {
     if (!chunk.allocated || chunk.alen == 0) return;
     if (void* fitted = SDL_realloc(chunk.abuf, chunk.alen)) chunk.abuf = static_cast<Uint8*>(fitted);
@@ -44,14 +45,7 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
             Log::Error("Asset \"" + path + "\" not found: no " + path + ".wav or .ogg under " + Assets::Root().string());
             return nullptr;
         }
-        // The build's copy in the mixer's format loads without being resampled; the sound's own file if it cannot.
-        const auto mixed = source.extension() == ".wav" ? Assets::MixedSoundFile(path, AudioSystem::kFrequency)
-                                                        : std::filesystem::path();
-        Mix_Chunk* chunk = mixed.empty() ? nullptr : LoadChunk(mixed);
-        if (!mixed.empty() && !chunk)
-            Log::Warning("Audio clip \"" + path + "\": " + mixed.string() + " cannot be read (" + SDL_GetError() +
-                         "); reading " + source.string());
-        if (!chunk) chunk = LoadChunk(source);
+        Mix_Chunk* chunk = LoadChunk(source);
         if (!chunk) {
             Log::Error("Asset \"" + path + "\" cannot be read: " + SDL_GetError());
             return nullptr;

@@ -13,7 +13,7 @@
 
 namespace Engine {
 namespace {
-constexpr int kChunkSize = 1024;
+constexpr int kChunkSize = 512;  // 23 ms of sound at 22050 Hz
 constexpr const char* kDummyDriver = "dummy";
 constexpr const char* kDiskDriver = "disk";
 
@@ -54,7 +54,10 @@ bool OpenOn(const char* driver, std::string& error) {
         error = SDL_GetError();
         return false;
     }
-    if (Mixer().OpenAudio(AudioSystem::kFrequency, MIX_DEFAULT_FORMAT, AudioSystem::kOutputChannels, kChunkSize) != 0) {
+    // The mixer keeps its format whatever the hardware plays: SDL converts
+    // the mixed sound on its audio thread, and the clips stay as they were read.
+    if (Mixer().OpenAudioDevice(AudioSystem::kFrequency, MIX_DEFAULT_FORMAT, AudioSystem::kOutputChannels, kChunkSize,
+                                nullptr, 0) != 0) {
         error = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;

@@ -11,14 +11,17 @@ class AudioClip;
 // dummy driver, which mixes in real time without output, so every call keeps
 // working and a sound still lasts as long as its clip. A headless run asked
 // for SDL's disk driver (SDL_AUDIODRIVER=disk) records to SDL_DISKAUDIOFILE
-// instead: raw 16-bit stereo at 44100 Hz.
+// instead: raw 16-bit mono at 22050 Hz.
 class AudioSystem {
 public:
     static constexpr int kChannelCount = 32;
     static constexpr int kLowestPriority = 256;  // priorities run from 0 (most important) to 256
 
-    static constexpr int kFrequency = 44100;
-    static constexpr int kOutputChannels = 2;
+    // The mixer runs in the game's sounds' own format (every one is mono at
+    // 22050 Hz and nothing pans), so a clip holds its file's samples as they
+    // are: a quarter of what 44100 Hz stereo takes, and nothing to resample.
+    static constexpr int kFrequency = 22050;
+    static constexpr int kOutputChannels = 1;
 
     // Opens the device once per app; false only when not even the dummy driver opens.
     static bool Open(bool headless);

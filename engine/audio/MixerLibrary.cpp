@@ -13,7 +13,7 @@ MixerLibrary& Library() {
 
 #if defined(__EMSCRIPTEN__)
 bool Bind(MixerLibrary& mixer, std::string&) {
-    mixer = {&Mix_Init,        &Mix_Quit,       &Mix_OpenAudio,        &Mix_CloseAudio,
+    mixer = {&Mix_Init,        &Mix_Quit,       &Mix_OpenAudioDevice,  &Mix_CloseAudio,
              &Mix_QuerySpec,   &Mix_AllocateChannels, &Mix_LoadWAV_RW, &Mix_FreeChunk,
              &Mix_PlayChannelTimed, &Mix_HaltChannel, &Mix_Volume,     &Mix_Playing};
     return true;
@@ -38,7 +38,7 @@ bool Bind(MixerLibrary& mixer, std::string& error) {
     }
     MixerLibrary found;
     const bool isComplete = Find(library, "Mix_Init", found.Init, error) && Find(library, "Mix_Quit", found.Quit, error) &&
-                            Find(library, "Mix_OpenAudio", found.OpenAudio, error) &&
+                            Find(library, "Mix_OpenAudioDevice", found.OpenAudioDevice, error) &&
                             Find(library, "Mix_CloseAudio", found.CloseAudio, error) &&
                             Find(library, "Mix_QuerySpec", found.QuerySpec, error) &&
                             Find(library, "Mix_AllocateChannels", found.AllocateChannels, error) &&

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioSystem.h"
+
 // Every picture and clip the data tables and scenes refer to by path must
 // exist at its promised size, or the game shows holes and plays silence.
 namespace {
@@ -170,7 +172,7 @@ bool LoadClip(const std::string& path, Clip& clip) {
     return true;
 }
 
-// Peaks at most -1 dBFS, effects fade in and out so they start and stop
+// In the mixer's format, peaks at most -1 dBFS, effects fade in and out so they start and stop
 // without a click, the music's end runs into its start without a jump, and
 // the music stays under the effects: its loudest track is quieter (by its
 // mean level) than the quietest effect by a clear margin.
@@ -191,8 +193,9 @@ TEST(AssetFilesTest, EveryClipIsACleanWav) {
         Clip clip;
         ASSERT_TRUE(LoadClip(c.path, clip)) << c.path << ": " << SDL_GetError();
         EXPECT_EQ(clip.spec.format, AUDIO_S16LSB) << c.path;
-        EXPECT_EQ(clip.spec.channels, 1) << c.path;
-        EXPECT_TRUE(clip.spec.freq == 22050 || clip.spec.freq == 44100) << c.path;
+        // In the mixer's own format, so that a clip holds its file as read.
+        EXPECT_EQ(clip.spec.channels, Engine::AudioSystem::kOutputChannels) << c.path;
+        EXPECT_EQ(clip.spec.freq, Engine::AudioSystem::kFrequency) << c.path;
         ASSERT_GT(clip.samples.size(), 100u) << c.path;
         int peak = 0, largestStep = 0;
         double energy = 0;

@@ -1,4 +1,6 @@
 #pragma once
+#include <SDL_audio.h>
+
 #include <condition_variable>
 #include <cstdint>
 #include <filesystem>
@@ -11,62 +13,69 @@
 namespace AppTest {
 
 // Records what the app's mixer plays on SDL's disk driver, in step with the
-// frames of a headless run.
+// frames of a headless run, in whatever format the mixer was opened.
 //
-// The driver writes into a pipe that this reads, and the reader lets the
-// recording grow only as far as the frames have gone: before each frame the
-// recording has reached that frame's start, so a sound the frame starts lands
-// at or after it. The driver may run ahead of the frames by what the pipe and
-// the buffer it is writing hold; every mixing buffer is tagged with the frames
-// done when it was mixed, which measures that lead. Sample s of the recording
-// is thus heard at game time s / 44100 s: a sound is never early, it is late
-// by less than the lead, and what stops in frame F is gone by F's start plus
-// the lead.
+// The mixer is paced by what it mixed: once it has mixed up to the end of
+// the frames done, its device is paused until the next frame is done, so
+// sample s of the recording is heard at game time s / Rate(). A sound
+// started in frame F is never early and late by at most about a mixing
+// buffer (the mixer had mixed up to F's start, and a little past it, when F
+// began); what stops in frame F is gone from F's end plus that lead. Every
+// buffer is tagged with the frames done when it was mixed, which measures
+// the lead. The recording is taken from the mixer itself; the driver writes
+// into a pipe that is read only while the mixer is meant to run, so a paused
+// driver waits there instead of writing silence at full speed.
 class DiskAudioRecorder {
 public:
-    static constexpr int SampleRate = 44100;
-    static constexpr int SamplesPerFrame = SampleRate / 60;
-
     // Points SDL's audio at a pipe in `folder` for the app about to start.
     explicit DiskAudioRecorder(const std::filesystem::path& folder);
     ~DiskAudioRecorder();
     DiskAudioRecorder(const DiskAudioRecorder&) = delete;
     DiskAudioRecorder& operator=(const DiskAudioRecorder&) = delete;
 
-    // Once the app has opened its audio (the driver holds the pipe): starts reading.
-    void Begin();
-    // After each frame: lets the recording reach the end of `framesDone`
-    // frames and waits until it has; false if the driver stopped writing.
+    // Once the app has opened its audio (the driver holds the pipe): starts
+    // reading; false if no mixer plays 16-bit sound.
+    bool Begin();
+    int Rate() const { return rate; }  // samples a second, once begun
+    // Where frame `frame` (counted from 0) starts in the recording.
+    std::int64_t FrameStart(std::int64_t frame) const { return frame * rate / 60; }
+
+    // After each frame: lets the mixer reach the end of `framesDone` frames
+    // and waits until it has; false if the driver stopped.
     bool ReachFrames(std::int64_t framesDone);
-    // Before the app closes its audio: reads whatever comes, so the driver
-    // is never stuck writing while it shuts down.
+    // Before the app closes its audio: lets the mixer and the driver run
+    // free, so that neither is held while it shuts down.
     void Release();
-    // After the app closed its audio: the left channel of the whole recording.
+    // After the app closed its audio: the first channel of all that was mixed.
     std::vector<std::int16_t> Finish();
 
     // How far past the frames done the mixed sound ever reached, in samples:
-    // the end of the furthest mixing buffer.
+    // the end of the furthest buffer against the frames done when it was mixed.
     std::int64_t MaxLeadSamples() const;
 
 private:
+    // In bytes as mixed: the format is known only once the mixer is open.
     struct Tag {
-        std::int64_t endSample;  // where the buffer ends in the recording
+        std::int64_t end;  // where the buffer ends in the recording
         std::int64_t framesDone;
     };
     static void OnMixed(void* self, std::uint8_t* stream, int length);
+    bool TakeFormat();
+    bool IsBehind() const;
     void ReadUntilEnd();
 
     std::filesystem::path pipe;
     int fd = -1;
     std::vector<std::pair<std::string, std::optional<std::string>>> savedEnvironment;
+    SDL_AudioDeviceID device = 0;
+    int rate = 0;
+    int bytesPerSample = 0;  // of all channels together
     mutable std::mutex mutex;
     std::condition_variable changed;
-    std::vector<char> bytes;
-    std::size_t allowedBytes = 0;
+    std::vector<char> mixed;
     bool isReleased = false;
     bool isEnded = false;
     std::int64_t framesDone = 0;
-    std::int64_t mixedSamples = 0;
     std::vector<Tag> tags;
     std::thread reader;
 };

@@ -25,22 +25,17 @@
 // A session played headless with the real mixer on SDL's disk driver, and
 // what the recording holds: music under the title and the play, a sound
 // starting at each button tap, catch, miss, level rise and the end of the
-// play, and silence once the sound switch is off. The recording keeps step
-// with the frames (DiskAudioRecorder), so frame F starts at sample F * 735.
+// play, and silence once the sound switch is off. The mixer keeps step with
+// the frames (DiskAudioRecorder), so frame F starts at sample F * rate / 60.
 namespace {
 
 using AppTest::DiskAudioRecorder;
 using Sample = std::int16_t;
 
-constexpr int Rate = DiskAudioRecorder::SampleRate;
-constexpr int PerFrame = DiskAudioRecorder::SamplesPerFrame;
-constexpr int Answer = Rate / 10;  // 100 ms
-
 // An effect peaks at -6 dBFS (16400) within its first milliseconds; the
 // music at -18.5 dBFS (3900), twice that while two tracks cross-fade. A sound
 // starts where the short-term peak rises past this and at least doubles.
 constexpr int EffectLevel = 10000;
-constexpr int Block = Rate / 200;  // 5 ms
 
 enum class Moment { Tap, Catch, Miss, LevelRise, End };
 
@@ -123,36 +118,40 @@ private:
     int difficulty_ = 1;
 };
 
-// The recording, read in 5 ms blocks of its left channel (every clip is mono).
+// The recording, at `rate` samples a second, read in 5 ms blocks (of its
+// first channel: every clip is mono and nothing pans).
 class Recording {
 public:
-    explicit Recording(std::vector<Sample> samples) : samples_(std::move(samples)) {
-        for (std::size_t start = 0; start + Block <= samples_.size(); start += Block) {
+    Recording(std::vector<Sample> samples, int rate) : samples_(std::move(samples)), rate_(rate), block_(rate / 200) {
+        const auto block = static_cast<std::size_t>(block_);
+        for (std::size_t start = 0; start + block <= samples_.size(); start += block) {
             int peak = 0;
-            for (std::size_t i = start; i < start + Block; ++i) peak = std::max(peak, std::abs(int(samples_[i])));
+            for (std::size_t i = start; i < start + block; ++i) peak = std::max(peak, std::abs(int(samples_[i])));
             peaks_.push_back(peak);
         }
     }
     std::int64_t Length() const { return static_cast<std::int64_t>(samples_.size()); }
+    std::int64_t Ms(int ms) const { return std::int64_t{rate_} * ms / 1000; }
 
     // Where a sound starts in [from, from + span): the first block whose peak
     // reaches an effect's level and is at least twice that of 15 ms before.
     std::optional<std::int64_t> SoundStart(std::int64_t from, std::int64_t span) const {
-        for (std::int64_t b = from / Block; b < static_cast<std::int64_t>(peaks_.size()) && b * Block < from + span; ++b) {
+        for (std::int64_t b = from / block_; b < static_cast<std::int64_t>(peaks_.size()) && b * block_ < from + span; ++b) {
             const int before = b >= 3 ? peaks_[static_cast<std::size_t>(b - 3)] : 0;
             const int peak = peaks_[static_cast<std::size_t>(b)];
-            if (peak >= EffectLevel && peak >= 2 * before) return b * Block;
+            if (peak >= EffectLevel && peak >= 2 * before) return b * block_;
         }
         return std::nullopt;
     }
     // The quietest 250 ms window in [from, to), in dBFS of its RMS.
     double QuietestLevelDb(std::int64_t from, std::int64_t to) const {
         double quietest = 0;
-        for (std::int64_t start = from; start + Rate / 4 <= to; start += Rate / 4) {
+        const std::int64_t window = Ms(250);
+        for (std::int64_t start = from; start + window <= to; start += window) {
             double energy = 0;
-            for (std::int64_t i = start; i < start + Rate / 4; ++i)
+            for (std::int64_t i = start; i < start + window; ++i)
                 energy += double(samples_[static_cast<std::size_t>(i)]) * samples_[static_cast<std::size_t>(i)];
-            quietest = std::min(quietest, 10 * std::log10(energy / (Rate / 4) / (32768.0 * 32768.0) + 1e-12));
+            quietest = std::min(quietest, 10 * std::log10(energy / double(window) / (32768.0 * 32768.0) + 1e-12));
         }
         return quietest;
     }
@@ -163,10 +162,12 @@ public:
         return peak;
     }
     // For listening: a mono WAV of the recording.
-    void Save(const std::string& file) const { TestWav::WriteMono16(file, samples_, Rate); }
+    void Save(const std::string& file) const { TestWav::WriteMono16(file, samples_, static_cast<std::uint32_t>(rate_)); }
 
 private:
     std::vector<Sample> samples_;
+    int rate_;
+    std::int64_t block_;
     std::vector<int> peaks_;
 };
 
@@ -178,13 +179,14 @@ protected:
         EXPECT_TRUE(store.SetString("PlayerData", R"({"isFirstPlayFinished": true, "isActiveAudio": true,
             "isActiveVibrate": true, "loginBonusCount": 1, "lastLoginTime": 20260302})"));
     }
+    // A test that stopped early closes the app with the mixer let go, never held.
+    ~SoundJourneyTest() override { recorder_.Release(); }
 
     // Starts the app with its audio on the recorder's pipe and takes over its input.
     bool Start() {
         session_.emplace(std::vector<std::string>{"--seed", "5", "--data-dir", data_.Path().string(), "--clock",
                                                   "2026-03-02 12:00:00"});
-        if (!session_->Start()) return false;
-        recorder_.Begin();
+        if (!session_->Start() || !recorder_.Begin()) return false;
         Engine::Runtime& runtime = session_->GetApp().GetRuntime();
         runtime.OnInput = [this](Engine::InputState& input, std::int64_t frame) {
             if (script_) script_->Apply(input, frame);
@@ -285,15 +287,15 @@ TEST_F(SoundJourneyTest, EveryTapCatchMissLevelRiseAndEndIsHeardOverTheMusicUnti
     recorder_.Release();
     Runtime().RequestQuit();
     const AppTest::SessionResult result = session_->Finish();
-    const Recording recording(recorder_.Finish());
+    const Recording recording(recorder_.Finish(), recorder_.Rate());
     if (const char* keep = std::getenv("RINGTOSS_KEEP_RECORDING")) recording.Save(keep);
     EXPECT_TRUE(result.state["errors"].empty()) << result.state["errors"];
 
-    // The recording follows the frames: as long, and its sound never more than
-    // 75 ms past the frames done (the pipe's page, and the buffer being written).
-    EXPECT_GE(recording.Length(), frames_ * PerFrame);
+    // The mixer kept step with the frames: it mixed them all, and never more
+    // than a mixing buffer (23 ms) past the frames done.
+    EXPECT_GE(recording.Length(), recorder_.FrameStart(frames_));
     const std::int64_t lead = recorder_.MaxLeadSamples();
-    EXPECT_LE(lead, Rate * 3 / 40) << "the driver ran " << lead * 1000 / Rate << " ms ahead of the frames";
+    EXPECT_LE(lead, recording.Ms(25)) << "the mixer ran " << lead * 1000 / recorder_.Rate() << " ms ahead of the frames";
 
     const auto& events = watch_.Events();
     EXPECT_GE(watch_.Count(Moment::Catch), 1);
@@ -303,19 +305,19 @@ TEST_F(SoundJourneyTest, EveryTapCatchMissLevelRiseAndEndIsHeardOverTheMusicUnti
     EXPECT_GE(watch_.Count(Moment::Tap), 6);
     for (const Event& event : events) {
         if (event.what == "btnAudio") continue;  // the tap that silences is checked below
-        const std::int64_t at = event.frame * PerFrame;
-        const auto start = recording.SoundStart(at, Answer);
+        const auto start = recording.SoundStart(recorder_.FrameStart(event.frame), recording.Ms(100));
         EXPECT_TRUE(start.has_value()) << "no sound within 100 ms of the " << NameOf(event.moment) << " (" << event.what
                                        << ") at frame " << event.frame;
     }
 
     // The music: no quarter second without it, after the fades in.
-    const std::int64_t fadeIn = 90 * PerFrame;
-    EXPECT_GT(recording.QuietestLevelDb(titleShown * PerFrame + fadeIn, playTapped * PerFrame), -45.0);
-    EXPECT_GT(recording.QuietestLevelDb(playShown * PerFrame + fadeIn, playEnded * PerFrame), -45.0);
-    // And from the tap on the switch (and the driver's lead) nothing at all.
-    EXPECT_EQ(recording.PeakFrom(switchedOff * PerFrame + lead), 0) << "switched off at frame " << switchedOff
-                                                                     << ", the driver ahead by " << lead << " samples";
+    const std::int64_t fadeIn = recorder_.FrameStart(90);
+    const auto at = [this](std::int64_t frame) { return recorder_.FrameStart(frame); };
+    EXPECT_GT(recording.QuietestLevelDb(at(titleShown) + fadeIn, at(playTapped)), -45.0);
+    EXPECT_GT(recording.QuietestLevelDb(at(playShown) + fadeIn, at(playEnded)), -45.0);
+    // And from the tap on the switch (and the mixer's lead) nothing at all.
+    EXPECT_EQ(recording.PeakFrom(at(switchedOff) + lead), 0) << "switched off at frame " << switchedOff
+                                                             << ", the mixer ahead by " << lead << " samples";
 }
 
 }  // namespace

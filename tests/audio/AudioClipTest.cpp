@@ -2,8 +2,7 @@
 
 #include <SDL_mixer.h>
 
-#include <cstdlib>
-#include <cstring>
+#include <cstdint>
 #include <malloc.h>
 
 #include <fstream>
@@ -13,6 +12,7 @@
 #include "AudioFixture.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 
 using namespace Engine;
@@ -25,7 +25,7 @@ TEST_F(AudioClipTest, LoadsByAssetPathOnceAndKnowsItsLength) {
     auto clip = AudioClip::Load("Audio/Se/short");
     ASSERT_TRUE(clip);
     EXPECT_EQ(clip->Path(), "Audio/Se/short");
-    EXPECT_NEAR(clip->Length(), 0.15f, 0.01f);  // resampled to the device, same duration
+    EXPECT_NEAR(clip->Length(), 0.15f, 0.01f);
     EXPECT_EQ(AudioClip::Load("Audio/Se/short"), clip);
 }
 
@@ -36,36 +36,44 @@ std::vector<Uint8> Samples(const std::string& path) {
     return clip ? std::vector<Uint8>(clip->Chunk()->abuf, clip->Chunk()->abuf + clip->Chunk()->alen) : std::vector<Uint8>{};
 }
 
-// The build converts the sounds to the mixer's format as the mixer would, so a
-// clip read from its copy is the very same sound, with no resampling at load;
-// a copy that cannot be read is a warning and the sound's own file.
-TEST_F(AudioClipTest, TheBuildsCopyInTheMixersFormatIsTheSameSoundAndAnUnreadableOneFallsBackToTheSound) {
-    const std::filesystem::path made = Root() / "made";
-    const std::string command = std::string("\"") + RINGTOSS_DEVICE_SOUNDS + "\" \"" + Root().string() + "\" \"" + made.string() + "\" >/dev/null";
-    ASSERT_EQ(std::system(command.c_str()), 0);
-    const std::filesystem::path copy = made / "Audio/Se/short.44100.wav";
-    ASSERT_TRUE(std::filesystem::is_regular_file(copy));
-
-    const std::vector<Uint8> converted = Samples("Audio/Se/short");
-    ASSERT_FALSE(converted.empty());
-    Assets::SetDetailRoot(made);
-    EXPECT_EQ(Samples("Audio/Se/short"), converted);
-
-    std::ofstream(copy, std::ios::trunc) << "RIFF? not a sound at all";
-    LogCapture log;
-    EXPECT_EQ(Samples("Audio/Se/short"), converted);
-    EXPECT_EQ(log.Count(LogLevel::Warning, "short.44100.wav cannot be read"), 1);
-    EXPECT_EQ(log.Count(LogLevel::Error), 0);
-    Assets::SetDetailRoot({});
+// The file's samples as SDL reads them, converted to nothing.
+std::vector<Uint8> FileSamples(const std::filesystem::path& file) {
+    SDL_AudioSpec spec;
+    Uint8* buffer = nullptr;
+    Uint32 length = 0;
+    if (!SDL_LoadWAV(file.c_str(), &spec, &buffer, &length)) return {};
+    std::vector<Uint8> samples(buffer, buffer + length);
+    SDL_FreeWAV(buffer);
+    return samples;
 }
 
-// A clip converted to the device's rate and channels holds its sound, not the
-// conversion's working buffer (four times as much for a mono 22 kHz file).
-TEST_F(AudioClipTest, HoldsOnlyItsConvertedSound) {
+// The mixer plays in the sounds' own format, so a clip in it holds its file's
+// samples byte for byte: no resampled copy, no working buffer around it.
+TEST_F(AudioClipTest, AClipInTheSoundsFormatHoldsItsFilesSamplesAsTheyAre) {
     for (const char* path : {"Audio/Se/short", "Audio/Bgm/long"}) {
+        const std::vector<Uint8> held = Samples(path);
+        ASSERT_FALSE(held.empty()) << path;
+        EXPECT_EQ(held, FileSamples(Root() / (std::string(path) + ".wav"))) << path;
+    }
+}
+
+// A sound of another rate or in stereo still plays: converted when loaded,
+// as long as before, and holding its converted sound, not the conversion's
+// working buffer (up to 16 times the file).
+TEST_F(AudioClipTest, AClipInAnotherFormatIsConvertedKeepsItsLengthAndHoldsOnlyItsSound) {
+    struct Case {
+        std::uint32_t rate;
+        std::uint16_t channels;
+    };
+    for (const Case c : {Case{11025, 1}, Case{44100, 1}, Case{48000, 1}, Case{22050, 2}, Case{44100, 2}}) {
+        const std::string path = "Audio/Se/other" + std::to_string(c.rate) + "x" + std::to_string(c.channels);
+        TestWav::Write16(Root() / (path + ".wav"), std::vector<std::int16_t>(c.rate / 2 * c.channels, 1000), c.rate,
+                         c.channels);
         auto clip = AudioClip::Load(path);
-        ASSERT_TRUE(clip);
+        ASSERT_TRUE(clip) << path;
+        EXPECT_NEAR(clip->Length(), 0.5f, 0.01f) << path;
         const Mix_Chunk& chunk = *clip->Chunk();
+        EXPECT_EQ(chunk.alen % (2 * AudioSystem::kOutputChannels), 0u) << path;
         EXPECT_LT(malloc_usable_size(chunk.abuf), chunk.alen + 4096) << path;
     }
 }
