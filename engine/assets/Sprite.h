@@ -40,6 +40,8 @@ public:
     // logged once, and the texture draws nothing from then on).
     SDL_Surface* Pixels();
     bool HoldsPixels() const { return surface_ != nullptr; }
+    // Frees the pixels in memory when they can be read again from the file.
+    void LetGoOfPixels();
     // Whether its file has not arrived yet: drawn as nothing, or a placeholder.
     bool IsArriving() const { return !surface_ && !gpu_ && arriving_ && arriving_(); }
 

@@ -103,11 +103,14 @@ SDL_Texture* Texture::ForRenderer(SDL_Renderer* renderer, float detail) {
     uploadedHeight_ = upload->h;
     SDL_SetTextureBlendMode(gpu_, SDL_BLENDMODE_BLEND);
     LiveTextures().push_back(this);
-    if (read_) {  // read again when needed
-        SDL_FreeSurface(surface_);
-        surface_ = nullptr;
-    }
+    LetGoOfPixels();
     return gpu_;
+}
+
+void Texture::LetGoOfPixels() {
+    if (!read_) return;  // made from pixels: they are all there is
+    SDL_FreeSurface(surface_);
+    surface_ = nullptr;
 }
 
 Rect Texture::InUploadedPixels(const Rect& region) const {
