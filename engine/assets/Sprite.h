@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <array>
 #include <filesystem>
 #include <functional>
@@ -53,6 +54,15 @@ public:
     Rect InUploadedPixels(const Rect& region) const;
     // Called by a renderer that is going away: its textures die with it.
     static void ForgetRenderer(SDL_Renderer* renderer);
+    bool IsUploaded() const { return gpu_ != nullptr; }
+
+    // A renderer's copy not drawn for this many frames is let go, and made
+    // again when next drawn: a popup hidden long, a picture a kept object
+    // holds but no longer shows. Looked for every kUploadCheckFrames.
+    static constexpr int kKeepUploadFrames = 600;
+    static constexpr int kUploadCheckFrames = 60;
+    // Called once a frame has drawn everything.
+    static void EndFrame();
 
 private:
     void DropUpload();
@@ -67,6 +77,7 @@ private:
     float detail_ = 1.f;
     int width_ = 0, height_ = 0;
     int uploadedWidth_ = 0, uploadedHeight_ = 0;
+    std::int64_t lastDrawn_ = 0;  // the frame, by EndFrame's count
     std::string path_;
 };
 
