@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -40,6 +41,8 @@ public:
     // logged once, and the texture draws nothing from then on).
     SDL_Surface* Pixels();
     bool HoldsPixels() const { return surface_ != nullptr; }
+    // Frees the pixels in memory when they can be read again from the file.
+    void LetGoOfPixels();
     // Whether its file has not arrived yet: drawn as nothing, or a placeholder.
     bool IsArriving() const { return !surface_ && !gpu_ && arriving_ && arriving_(); }
 
@@ -51,6 +54,15 @@ public:
     Rect InUploadedPixels(const Rect& region) const;
     // Called by a renderer that is going away: its textures die with it.
     static void ForgetRenderer(SDL_Renderer* renderer);
+    bool IsUploaded() const { return gpu_ != nullptr; }
+
+    // A renderer's copy not drawn for this many frames is let go, and made
+    // again when next drawn: a popup hidden long, a picture a kept object
+    // holds but no longer shows. Looked for every kUploadCheckFrames.
+    static constexpr int kKeepUploadFrames = 600;
+    static constexpr int kUploadCheckFrames = 60;
+    // Called once a frame has drawn everything.
+    static void EndFrame();
 
 private:
     void DropUpload();
@@ -65,6 +77,7 @@ private:
     float detail_ = 1.f;
     int width_ = 0, height_ = 0;
     int uploadedWidth_ = 0, uploadedHeight_ = 0;
+    std::int64_t lastDrawn_ = 0;  // the frame, by EndFrame's count
     std::string path_;
 };
 

@@ -14,6 +14,8 @@ std::vector<Texture*>& LiveTextures() {
     static std::vector<Texture*> live;
     return live;
 }
+
+std::int64_t frameCount = 0;
 }  // namespace
 
 Texture::Texture(SDL_Surface* surface, std::string path)
@@ -79,6 +81,7 @@ SurfacePtr Texture::ReadAtDetail(int halvings, std::filesystem::path& from) {
 
 SDL_Texture* Texture::ForRenderer(SDL_Renderer* renderer, float detail) {
     const int halvings = HalvingsFor(detail);
+    lastDrawn_ = frameCount;
     if (gpu_ && owner_ == renderer && HalvingsFor(detail_) == halvings) return gpu_;
     DropUpload();
     owner_ = renderer;
@@ -103,17 +106,28 @@ SDL_Texture* Texture::ForRenderer(SDL_Renderer* renderer, float detail) {
     uploadedHeight_ = upload->h;
     SDL_SetTextureBlendMode(gpu_, SDL_BLENDMODE_BLEND);
     LiveTextures().push_back(this);
-    if (read_) {  // read again when needed
-        SDL_FreeSurface(surface_);
-        surface_ = nullptr;
-    }
+    LetGoOfPixels();
     return gpu_;
+}
+
+void Texture::LetGoOfPixels() {
+    if (!read_) return;  // made from pixels: they are all there is
+    SDL_FreeSurface(surface_);
+    surface_ = nullptr;
 }
 
 Rect Texture::InUploadedPixels(const Rect& region) const {
     if (!gpu_ || width_ <= 0 || height_ <= 0 || (uploadedWidth_ == width_ && uploadedHeight_ == height_)) return region;
     const float sx = static_cast<float>(uploadedWidth_) / width_, sy = static_cast<float>(uploadedHeight_) / height_;
     return {region.x * sx, region.y * sy, region.width * sx, region.height * sy};
+}
+
+void Texture::EndFrame() {
+    if (++frameCount % kUploadCheckFrames != 0) return;
+    std::vector<Texture*> idle;
+    for (Texture* texture : LiveTextures())
+        if (frameCount - texture->lastDrawn_ > kKeepUploadFrames) idle.push_back(texture);
+    for (Texture* texture : idle) texture->DropUpload();
 }
 
 void Texture::ForgetRenderer(SDL_Renderer* renderer) {

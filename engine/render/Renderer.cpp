@@ -198,6 +198,7 @@ void Renderer::DrawFrame() {
     SDL_RenderSetClipRect(sdl_, nullptr);
     if (list) list->Clip(nullptr);
     text_->EndFrame();
+    Texture::EndFrame();
 }
 
 void Renderer::DrawCanvases(FrameContext& frame) {

@@ -49,6 +49,7 @@ public:
     std::string BackendName() const;
     std::int64_t PresentedFrames() const { return presentedFrames_; }
     const TextCache* Text() const { return text_.get(); }
+    const SweepEffect* Sweep() const { return sweep_.get(); }
     // Records the next frame that draws a picture as an Engine::DrawList in
     // `directory` (the benchmarks replay it); `done` is told whether it was saved.
     void RecordDrawList(std::filesystem::path directory, std::function<void(bool saved)> done);

@@ -8,7 +8,6 @@
 
 #include "engine/assets/DrawList.h"
 #include "engine/assets/Sprite.h"
-#include "engine/assets/Surface.h"
 #include "engine/render/Painter.h"
 
 namespace Engine {
@@ -26,19 +25,29 @@ float CentreOfPlace(int place) {
     return -SweepEffect::kHalfWidth + (1.f + 2 * SweepEffect::kHalfWidth) * place / (SweepEffect::kPlaces - 1);
 }
 
-// The band centred at `centre` over the sprite's pixels, as white whose
-// alpha is the light; none when it lights nothing.
-SDL_Surface* LightAt(SDL_Surface* source, const Rect& region, float centre, SDL_Rect& crop) {
-    const int x0 = static_cast<int>(region.x), y0 = static_cast<int>(region.y);
-    const int width = static_cast<int>(region.width), height = static_cast<int>(region.height);
-    if (x0 < 0 || y0 < 0 || x0 + width > source->w || y0 + height > source->h) return nullptr;
-    const bool isRgba = source->format->format == SDL_PIXELFORMAT_RGBA32;
-    SDL_Surface* rgba = isRgba ? source : SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_Surface* light = rgba ? SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32) : nullptr;
-    if (!light) {
-        if (!isRgba) SDL_FreeSurface(rgba);
-        return nullptr;
-    }
+// The sprite's region as RGBA32 pixels halved `halvings` times; none when it
+// lies outside its texture or memory runs out.
+SurfacePtr RegionAtDetail(SDL_Surface* source, const Rect& region, int halvings) {
+    SDL_Rect from{static_cast<int>(region.x), static_cast<int>(region.y), static_cast<int>(region.width),
+                  static_cast<int>(region.height)};
+    if (from.x < 0 || from.y < 0 || from.x + from.w > source->w || from.y + from.h > source->h) return nullptr;
+    SurfacePtr pixels(SDL_CreateRGBSurfaceWithFormat(0, from.w, from.h, 32, SDL_PIXELFORMAT_RGBA32));
+    if (!pixels) return nullptr;
+    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    SDL_GetSurfaceBlendMode(source, &mode);
+    SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
+    const bool copied = SDL_BlitSurface(source, &from, pixels.get(), nullptr) == 0;
+    SDL_SetSurfaceBlendMode(source, mode);
+    if (!copied) return nullptr;
+    for (int i = 0; i < halvings && pixels; ++i) pixels = HalveRgba(pixels.get());
+    return pixels;
+}
+
+// The band centred at `centre` over the sprite's alpha, as white whose alpha
+// is the light, into `light` (of the alpha's size); the part it lights, or
+// an empty rectangle.
+SDL_Rect LightAt(const std::vector<Uint8>& alpha, SDL_Surface* light, float centre) {
+    const int width = light->w, height = light->h;
     int left = width, top = height, right = -1, bottom = -1;
     const float diagonal = static_cast<float>(width + height);
     // Along a row the band covers a short run of pixels; the rest are unlit
@@ -47,27 +56,22 @@ SDL_Surface* LightAt(SDL_Surface* source, const Rect& region, float centre, SDL_
     const int bandStart = static_cast<int>(std::floor(diagonal * (centre - SweepEffect::kHalfWidth))) - 2;
     const int bandEnd = static_cast<int>(std::ceil(diagonal * (centre + SweepEffect::kHalfWidth))) + 2;
     for (int y = 0; y < height; ++y) {
-        const auto* from = static_cast<const Uint8*>(rgba->pixels) + (y0 + y) * rgba->pitch + x0 * 4;
+        const Uint8* from = alpha.data() + static_cast<std::size_t>(y) * width;
         auto* to = static_cast<Uint8*>(light->pixels) + y * light->pitch;
         std::fill_n(reinterpret_cast<Uint32*>(to), width, kUnlit);
         const int first = std::max(0, bandStart - (height - y)), last = std::min(width, bandEnd - (height - y));
         for (int x = first; x < last; ++x) {
             const float along = ((x + 0.5f) + (height - y - 0.5f)) / diagonal;
             const float ramp = std::max(0.f, 1.f - std::fabs(along - centre) / SweepEffect::kHalfWidth);
-            const Uint8 alpha = ToByte(ramp * SweepEffect::kStrength * from[x * 4 + 3] / 255.f);
-            to[x * 4 + 3] = alpha;
-            if (alpha == 0) continue;
+            const Uint8 lit = ToByte(ramp * SweepEffect::kStrength * from[x] / 255.f);
+            to[x * 4 + 3] = lit;
+            if (lit == 0) continue;
             left = std::min(left, x), right = std::max(right, x);
             top = std::min(top, y), bottom = std::max(bottom, y);
         }
     }
-    if (!isRgba) SDL_FreeSurface(rgba);
-    if (right < 0) {
-        SDL_FreeSurface(light);
-        return nullptr;
-    }
-    crop = {left, top, right - left + 1, bottom - top + 1};
-    return light;
+    if (right < 0) return {};
+    return {left, top, right - left + 1, bottom - top + 1};
 }
 
 }  // namespace
@@ -80,8 +84,19 @@ SweepEffect::~SweepEffect() {
 
 float SweepEffect::BandCentre(float position) { return -kHalfWidth + (1.f - position) / 2.f * (1.f + 2.f * kHalfWidth); }
 
+std::size_t SweepEffect::Textures() const {
+    return std::count_if(bands_.begin(), bands_.end(), [](const auto& band) { return band.second.picture != nullptr; });
+}
+
+std::size_t SweepEffect::TextureBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [key, band] : bands_)
+        if (band.picture) bytes += static_cast<std::size_t>(band.width) * band.height * 4;
+    return bytes;
+}
+
 void SweepEffect::Forget(std::map<Key, Band>::iterator band) {
-    for (const Picture& picture : band->second.places) SDL_DestroyTexture(picture.texture);
+    if (band->second.picture) SDL_DestroyTexture(band->second.picture);
     bands_.erase(band);
 }
 
@@ -100,37 +115,52 @@ SweepEffect::Band& SweepEffect::BandOf(const Sprite& sprite, int halvings) {
     Band& band = bands_[key];
     band.texture = sprite.texture;
     band.halvings = halvings;
-    band.places.resize(kPlaces);
-    band.isMade.resize(kPlaces, false);
+    // Only the alpha is needed from here on; the decoded picture is let go
+    // (read again from its file should anything need it).
+    const bool wasHeld = sprite.texture->HoldsPixels();
+    SDL_Surface* source = sprite.texture->Pixels();
+    SurfacePtr pixels = source ? RegionAtDetail(source, sprite.region, halvings) : nullptr;
+    if (!wasHeld) sprite.texture->LetGoOfPixels();
+    if (!pixels) return band;  // nothing to light
+    band.light.reset(SDL_CreateRGBSurfaceWithFormat(0, pixels->w, pixels->h, 32, SDL_PIXELFORMAT_RGBA32));
+    band.picture = band.light ? SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                                  pixels->w, pixels->h)
+                              : nullptr;
+    if (!band.picture) {
+        band.light.reset();
+        return band;
+    }
+    SDL_SetTextureBlendMode(band.picture, SDL_BLENDMODE_BLEND);
+    band.width = pixels->w;
+    band.height = pixels->h;
+    band.alpha.resize(static_cast<std::size_t>(band.width) * band.height);
+    for (int y = 0; y < band.height; ++y) {
+        const auto* row = static_cast<const Uint8*>(pixels->pixels) + y * pixels->pitch;
+        for (int x = 0; x < band.width; ++x) band.alpha[static_cast<std::size_t>(y) * band.width + x] = row[x * 4 + 3];
+    }
     return band;
 }
 
-const SweepEffect::Picture& SweepEffect::PictureAt(Band& band, const Sprite& sprite, int place) {
-    Picture& picture = band.places[place];
-    if (band.isMade[place]) return picture;
-    band.isMade[place] = true;
-    SDL_Rect crop{};
-    SDL_Surface* pixels = sprite.texture->Pixels();
-    SDL_Surface* light = pixels ? LightAt(pixels, sprite.region, CentreOfPlace(place), crop) : nullptr;
-    if (!light) return picture;
-    MakePicture(light, crop, band.halvings, picture);
-    SDL_FreeSurface(light);
-    return picture;
-}
-
-void SweepEffect::MakePicture(SDL_Surface* light, SDL_Rect crop, int halvings, Picture& picture) const {
-    SurfacePtr cropped(SDL_CreateRGBSurfaceWithFormat(0, crop.w, crop.h, 32, SDL_PIXELFORMAT_RGBA32));
-    if (!cropped) return;
-    SDL_SetSurfaceBlendMode(light, SDL_BLENDMODE_NONE);
-    SDL_BlitSurface(light, &crop, cropped.get(), nullptr);
-    for (int i = 0; i < halvings && cropped; ++i) cropped = HalveRgba(cropped.get());
-    if (!cropped) return;
-    picture.texture = SDL_CreateTextureFromSurface(renderer_, cropped.get());
-    if (DrawList* list = DrawList::Recording(); list && picture.texture) list->NoteTexture(picture.texture, cropped.get());
-    if (picture.texture) SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
-    picture.crop = {float(crop.x), float(crop.y), float(crop.w), float(crop.h)};
-    picture.width = static_cast<float>(cropped->w);
-    picture.height = static_cast<float>(cropped->h);
+// Works the light at `place` out into the band's texture when another place
+// was shown; whether it lights anything there.
+bool SweepEffect::Show(Band& band, int place) {
+    if (!band.picture) return false;
+    if (band.place == place) return band.crop.w > 0;
+    band.place = place;
+    band.crop = LightAt(band.alpha, band.light.get(), CentreOfPlace(place));
+    if (band.crop.w <= 0) return false;
+    // One unlit pixel around the crop goes up with it, so that filtering at
+    // its edges never reaches the light of an earlier place.
+    const int left = std::max(0, band.crop.x - 1), top = std::max(0, band.crop.y - 1);
+    const SDL_Rect upload{left, top, std::min(band.width, band.crop.x + band.crop.w + 1) - left,
+                          std::min(band.height, band.crop.y + band.crop.h + 1) - top};
+    const auto* pixels = static_cast<const Uint8*>(band.light->pixels) + top * band.light->pitch + left * 4;
+    if (SDL_UpdateTexture(band.picture, &upload, pixels, band.light->pitch) != 0) {
+        band.crop = {};
+        return false;
+    }
+    if (DrawList* list = DrawList::Recording()) list->NoteTexture(band.picture, band.light.get());
+    return true;
 }
 
 void SweepEffect::Draw(const Painter& painter, const Sprite& sprite, const Affine2D& toScreen, const Rect& local,
@@ -138,15 +168,16 @@ void SweepEffect::Draw(const Painter& painter, const Sprite& sprite, const Affin
     const float centre = BandCentre(position);
     if (centre + kHalfWidth <= 0 || centre - kHalfWidth >= 1 || alpha <= 0 || !sprite.texture) return;
     if (sprite.region.width < 1 || sprite.region.height < 1 || local.width <= 0 || local.height <= 0) return;
+    if (sprite.texture->IsArriving()) return;  // its pixels are not here yet: ask again next frame
     Band& band = BandOf(sprite, HalvingsFor(painter.TextureDetail()));
     const float place = (centre + kHalfWidth) / (1.f + 2 * kHalfWidth) * (kPlaces - 1);
-    const Picture& picture = PictureAt(band, sprite, std::clamp(static_cast<int>(std::lround(place)), 0, kPlaces - 1));
-    if (!picture.texture) return;
-    const float scaleX = local.width / sprite.region.width, scaleY = local.height / sprite.region.height;
-    const Rect lit{local.x + picture.crop.x * scaleX,
-                   local.y + (sprite.region.height - picture.crop.y - picture.crop.height) * scaleY,
-                   picture.crop.width * scaleX, picture.crop.height * scaleY};
-    painter.DrawTexture(picture.texture, {0, 0, picture.width, picture.height}, toScreen, lit,
+    if (!Show(band, std::clamp(static_cast<int>(std::lround(place)), 0, kPlaces - 1))) return;
+    // The band's pixels cover the sprite's region (y down) whatever its detail.
+    const SDL_Rect& crop = band.crop;
+    const float scaleX = local.width / band.width, scaleY = local.height / band.height;
+    const Rect lit{local.x + crop.x * scaleX, local.y + (band.height - crop.y - crop.h) * scaleY, crop.w * scaleX,
+                   crop.h * scaleY};
+    painter.DrawTexture(band.picture, {float(crop.x), float(crop.y), float(crop.w), float(crop.h)}, toScreen, lit,
                         {1, 1, 1, alpha});
 }
 

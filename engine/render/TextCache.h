@@ -47,9 +47,10 @@ public:
     // should not open its font again.
     static constexpr int kFontKeepFrames = 600;
     // Of the strings not drawn in the last frame, the most recently drawn are
-    // kept up to this many bytes of pixels: a score counting up draws a new
-    // string every frame, and two seconds of them would be megabytes.
-    static constexpr std::size_t kIdleBytes = 1u << 20;
+    // kept up to this many bytes of pixels, for a label that comes back soon.
+    // A score counting up draws a new string every frame and never goes back
+    // to one: the result window's three counts kept 1.7 MB of numbers passed.
+    static constexpr std::size_t kIdleBytes = 256u << 10;
 
     explicit TextCache(SDL_Renderer* renderer);
     ~TextCache();

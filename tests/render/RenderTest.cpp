@@ -9,6 +9,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/TextCache.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/SweepEffect.h"
 #include "engine/render/WorldLabel.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -237,6 +238,50 @@ TEST_F(RenderTest, TheSweepAddsABandOfLightInsideTheSpritesShape) {
     prize.SetFloat(SpriteRenderer::kEffectPos, -1);
     frame = Draw();
     EXPECT_TRUE(ColorNear(PixelAt(frame.get(), 490, 910), grey)) << "past the far corner";
+}
+
+// A picture read from its file: the band keeps one texture at the detail it
+// is drawn at, whatever places it lights, and lets go of the decoded pixels.
+TEST_F(RenderTest, TheSweepRedrawsOneTextureAsItMovesAndKeepsNoDecodedPicture) {
+    int reads = 0;
+    auto sprite = SolidSprite(200, 200, {100, 100, 100, 255});
+    sprite->texture = std::make_shared<Texture>(200, 200, "Prize/read", Texture::Files{"Prize/read.png"},
+                                                [&reads](const std::filesystem::path&) {
+                                                    ++reads;
+                                                    SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(
+                                                        0, 200, 200, 32, SDL_PIXELFORMAT_RGBA32);
+                                                    SDL_FillRect(pixels, nullptr,
+                                                                 SDL_MapRGBA(pixels->format, 100, 100, 100, 255));
+                                                    return pixels;
+                                                });
+    auto& prize = Create("Prize").AddComponent<SpriteRenderer>();  // pixels 440..640 x 860..1060
+    prize.SetSprite(sprite);
+    prize.SetMaterial(SpriteMaterial::Sweep);
+    const SDL_Rect area{440, 860, 200, 200};
+    auto pixelsOf = [&](SDL_Surface* frame) {
+        std::vector<Uint32> pixels;
+        for (int y = area.y; y < area.y + area.h; ++y)
+            for (int x = area.x; x < area.x + area.w; ++x) {
+                const SDL_Color c = PixelAt(frame, x, y);
+                pixels.push_back(c.r << 16 | c.g << 8 | c.b);
+            }
+        return pixels;
+    };
+    prize.SetFloat(SpriteRenderer::kEffectPos, 0);
+    const auto atCentre = pixelsOf(Draw().get());
+    EXPECT_GT(LitPixels(Draw().get(), area, 150), 1000) << "the band lights the middle of the sprite";
+    for (const float position : {0.9f, 0.5f, -0.5f, -0.9f}) {
+        prize.SetFloat(SpriteRenderer::kEffectPos, position);
+        EXPECT_NE(pixelsOf(Draw().get()), atCentre) << "the band moved at " << position;
+    }
+    prize.SetFloat(SpriteRenderer::kEffectPos, 0);
+    EXPECT_EQ(pixelsOf(Draw().get()), atCentre) << "back at the centre nothing of the other places is left";
+
+    ASSERT_NE(renderer.Sweep(), nullptr);
+    EXPECT_EQ(renderer.Sweep()->Textures(), 1u);
+    EXPECT_EQ(renderer.Sweep()->TextureBytes(), 200u * 200u * 4u);
+    EXPECT_FALSE(sprite->texture->HoldsPixels()) << "the decoded picture is let go once drawn";
+    EXPECT_LE(reads, 2) << "read once to draw and once for the band's alpha, not at every place";
 }
 
 TEST_F(RenderTest, WorldTextIsCentredOnItsObject) {

@@ -273,6 +273,33 @@ protected:
     HalfSizeTextureTest() : TextureFixture(540, 960) {}
 };
 
+// A picture no longer drawn (a popup hidden long) gives its upload back and
+// is read again when it shows; one drawn every frame keeps it.
+TEST_F(HalfSizeTextureTest, AnUploadNotDrawnForLongIsLetGoAndMadeAgainWhenShown) {
+    WritePicture("Shown", 200, 100);
+    WritePicture("Hidden", 200, 100);
+    const auto shown = Show("Shown").GetSprite()->texture;
+    auto& hidden = Show("Hidden");
+    hidden.GetTransform().SetPosition({0, 3});  // pixels 220..320 x 305..355
+    const auto texture = hidden.GetSprite()->texture;
+    Draw();
+    ASSERT_TRUE(shown->IsUploaded());
+    ASSERT_TRUE(texture->IsUploaded());
+
+    hidden.SetEnabled(false);
+    for (int frame = 0; frame < Texture::kKeepUploadFrames; ++frame) renderer.Render();
+    EXPECT_TRUE(texture->IsUploaded()) << "kept for as long as it was drawn before";
+    for (int frame = 0; frame <= Texture::kUploadCheckFrames; ++frame) renderer.Render();
+    EXPECT_FALSE(texture->IsUploaded());
+    EXPECT_TRUE(shown->IsUploaded()) << "drawn every frame";
+
+    hidden.SetEnabled(true);
+    const SurfacePtr frame = Draw();
+    EXPECT_TRUE(texture->IsUploaded());
+    EXPECT_TRUE(Same(PixelAt(frame.get(), 250, 330), kRed, 2)) << Describe(PixelAt(frame.get(), 250, 330));
+    EXPECT_TRUE(Same(PixelAt(frame.get(), 290, 330), kGreen, 2)) << Describe(PixelAt(frame.get(), 290, 330));
+}
+
 TEST_F(HalfSizeTextureTest, ArtShownAtHalfItsSizeIsKeptAtHalfItsPixels) {
     WritePicture("Card", 200, 100);
     auto& card = Show("Card");  // 2 x 1 units: pixels 220..320 x 455..505 at 50 pixels per unit
