@@ -29,6 +29,15 @@ int WaitFor(pid_t child, std::chrono::seconds limit) {
     return -1;
 }
 
+// Whether the game in `dataDir` has logged its first save of the record.
+bool HasSaved(const fs::path& dataDir) {
+    std::ifstream log(dataDir / "ringtoss.log");
+    std::string line;
+    while (std::getline(log, line))
+        if (line.find("PlayerDataSaved:") != std::string::npos) return true;
+    return false;
+}
+
 }  // namespace
 
 // A headless run without --frames runs until stopped: SIGTERM or SIGINT
@@ -49,8 +58,11 @@ TEST(StopSignalTest, AHeadlessRunStopsOnSigtermAndSigintWithItsStateWritten) {
                     data.c_str(), "--state", state.c_str(), static_cast<char*>(nullptr));
             ::_exit(127);
         }
-        // Until the first set-up has saved, the game is surely past its start.
-        for (int i = 0; i < 500 && !fs::exists(dir / "data" / "prefs.sqlite3"); ++i)
+        // Until the first set-up has saved, the game is surely past its start. The
+        // store's file is made before any frame, so the save's line in the log is
+        // what tells: a slow sanitized start can spend longer than the wait below
+        // between the two.
+        for (int i = 0; i < 500 && !HasSaved(dir / "data"); ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         ::kill(child, c.signal);
