@@ -5,6 +5,8 @@
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/MixerLibrary.h"
+#include "engine/audio/MusicStream.h"
+#include "engine/audio/MusicStreams.h"
 #include "engine/core/Log.h"
 #include "engine/core/ReadAhead.h"
 
@@ -55,8 +57,43 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
     });
 }
 
+std::shared_ptr<AudioClip> AudioClip::LoadStreamed(const std::string& path) {
+    return Assets::Cached<AudioClip>("streamed " + path, [&]() -> std::shared_ptr<AudioClip> {
+        if (!AudioSystem::IsOpen() || !MusicStreams::IsRunning()) return Load(path);
+        const auto source = Assets::Resolve(path, {".wav", ".ogg"});
+        if (source.empty()) return Load(path);  // which says what is missing
+        PcmFile::Verdict verdict;
+        std::string error;
+        const auto file = PcmFile::Open(source, verdict, error);
+        if (verdict == PcmFile::Verdict::OtherFormat) return Load(path);
+        if (!file) {
+            Log::Error("Asset \"" + path + "\" cannot be played: " + source.string() + " " + error);
+            return nullptr;
+        }
+        return std::make_shared<AudioClip>(source, file->Frames(), path);
+    });
+}
+
 AudioClip::AudioClip(Mix_Chunk* chunk, std::string path)
     : chunk_(chunk), path_(std::move(path)), length_(chunk ? LengthOf(*chunk) : 0) {}
+
+AudioClip::AudioClip(std::filesystem::path file, std::uint32_t frames, std::string path)
+    : chunk_(nullptr),
+      file_(std::move(file)),
+      path_(std::move(path)),
+      length_(static_cast<float>(frames) / static_cast<float>(AudioSystem::kFrequency)) {}
+
+// The file is checked again: it may have changed since the clip was loaded.
+std::shared_ptr<MusicStream> AudioClip::OpenStream(bool isLoop) const {
+    PcmFile::Verdict verdict;
+    std::string error;
+    auto file = PcmFile::Open(file_, verdict, error);
+    if (!file) {
+        Log::Error("Audio clip \"" + path_ + "\" cannot be played: " + file_.string() + " " + error);
+        return nullptr;
+    }
+    return std::make_shared<MusicStream>(std::move(file), isLoop, path_);
+}
 
 // Freeing a chunk also silences the channels still playing it.
 AudioClip::~AudioClip() {

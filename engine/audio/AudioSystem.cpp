@@ -9,6 +9,8 @@
 #include "engine/audio/AlsaErrors.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/MixerLibrary.h"
+#include "engine/audio/MusicStream.h"
+#include "engine/audio/MusicStreams.h"
 #include "engine/core/Log.h"
 
 namespace Engine {
@@ -34,7 +36,8 @@ struct State {
     bool isOpen = false;
     std::optional<Opening> opening;
     AudioSystem::Owner lastOwner = 0;
-    std::array<Voice, AudioSystem::kChannelCount> voices{};
+    // The mixer's channels, then the music streams' slots.
+    std::array<Voice, AudioSystem::kChannelCount + MusicStreams::kSlots> voices{};
 };
 
 State& Audio() {
@@ -73,7 +76,27 @@ bool IsDiskDriverAsked() {
     return driver && SDL_strcasecmp(driver, kDiskDriver) == 0;
 }
 
-bool IsValidChannel(int channel) { return channel >= 0 && channel < AudioSystem::kChannelCount; }
+bool IsValidChannel(int channel) {
+    return channel >= 0 && channel < AudioSystem::kChannelCount + MusicStreams::kSlots;
+}
+
+// A streamed clip plays in a stream's slot, numbered after the mixer's channels.
+std::optional<int> StreamSlot(int channel) {
+    if (channel < AudioSystem::kChannelCount) return std::nullopt;
+    return channel - AudioSystem::kChannelCount;
+}
+
+bool IsBusy(int channel) {
+    const auto slot = StreamSlot(channel);
+    return slot ? MusicStreams::IsPlaying(*slot) : Mixer().Playing(channel) != 0;
+}
+
+void Halt(int channel) {
+    if (const auto slot = StreamSlot(channel))
+        MusicStreams::Halt(*slot);
+    else
+        Mixer().HaltChannel(channel);
+}
 
 bool IsOwnedBy(int channel, AudioSystem::Owner owner) {
     return AudioSystem::IsOpen() && IsValidChannel(channel) && Audio().voices[static_cast<std::size_t>(channel)].owner == owner;
@@ -84,16 +107,26 @@ int MixVolume(float volume) {
     return static_cast<int>(std::lround(clamped * MIX_MAX_VOLUME));
 }
 
-int FreeChannel() {
-    for (int channel = 0; channel < AudioSystem::kChannelCount; ++channel)
-        if (!Mixer().Playing(channel)) return channel;
+// The channels (or slots) from `first` to before `end`.
+struct ChannelRange {
+    int first, end;
+};
+
+ChannelRange ChannelsFor(const AudioClip& clip) {
+    if (clip.IsStreamed()) return {AudioSystem::kChannelCount, AudioSystem::kChannelCount + MusicStreams::kSlots};
+    return {0, AudioSystem::kChannelCount};
+}
+
+int FreeChannel(ChannelRange range) {
+    for (int channel = range.first; channel < range.end; ++channel)
+        if (!IsBusy(channel)) return channel;
     return -1;
 }
 
 // The busy channel that matters least, if it matters no more than `priority`.
-int ChannelToSteal(int priority) {
+int ChannelToSteal(ChannelRange range, int priority) {
     int chosen = -1;
-    for (int channel = 0; channel < AudioSystem::kChannelCount; ++channel) {
+    for (int channel = range.first; channel < range.end; ++channel) {
         const int held = Audio().voices[static_cast<std::size_t>(channel)].priority;
         if (held >= priority && (chosen < 0 || held > Audio().voices[static_cast<std::size_t>(chosen)].priority))
             chosen = channel;
@@ -117,6 +150,7 @@ void AwaitOpen() {
         }
     }
     Mixer().Init(MIX_INIT_OGG);  // without it only .wav clips load; their loading reports that
+    if (!MusicStreams::Start()) Log::Info("Music is held whole: no thread to stream it from its files");
     Audio().isOpen = true;
 }
 }  // namespace
@@ -145,6 +179,7 @@ bool AudioSystem::Open(bool headless) {
 void AudioSystem::Close() {
     AwaitOpen();
     if (!Audio().isOpen) return;
+    MusicStreams::Stop();
     Mixer().HaltChannel(-1);
     Mixer().CloseAudio();
     Mixer().Quit();
@@ -169,27 +204,38 @@ AudioSystem::Owner AudioSystem::NewOwner() { return ++Audio().lastOwner; }
 
 int AudioSystem::Play(const AudioClip& clip, bool isLoop, float volume, int priority, Owner owner) {
     if (!IsOpen()) return -1;
-    int channel = FreeChannel();
-    if (channel < 0) channel = ChannelToSteal(priority);
+    const ChannelRange range = ChannelsFor(clip);
+    int channel = FreeChannel(range);
+    if (channel < 0) channel = ChannelToSteal(range, priority);
     if (channel < 0) return -1;
-    Mixer().HaltChannel(channel);
-    Mixer().Volume(channel, MixVolume(volume));
-    if (Mixer().PlayChannelTimed(channel, clip.Chunk(), isLoop ? -1 : 0, -1) < 0) {
-        Log::Error("Audio clip \"" + clip.Path() + "\" cannot be played: " + SDL_GetError());
-        return -1;
+    Halt(channel);
+    if (const auto slot = StreamSlot(channel)) {
+        auto stream = clip.OpenStream(isLoop);
+        if (!stream) return -1;
+        MusicStreams::Play(*slot, std::move(stream), MixVolume(volume));
+    } else {
+        Mixer().Volume(channel, MixVolume(volume));
+        if (Mixer().PlayChannelTimed(channel, clip.Chunk(), isLoop ? -1 : 0, -1) < 0) {
+            Log::Error("Audio clip \"" + clip.Path() + "\" cannot be played: " + SDL_GetError());
+            return -1;
+        }
     }
     Audio().voices[static_cast<std::size_t>(channel)] = {owner, priority};
     return channel;
 }
 
-bool AudioSystem::IsPlaying(int channel, Owner owner) { return IsOwnedBy(channel, owner) && Mixer().Playing(channel); }
+bool AudioSystem::IsPlaying(int channel, Owner owner) { return IsOwnedBy(channel, owner) && IsBusy(channel); }
 
 void AudioSystem::SetVolume(int channel, Owner owner, float volume) {
-    if (IsOwnedBy(channel, owner)) Mixer().Volume(channel, MixVolume(volume));
+    if (!IsOwnedBy(channel, owner)) return;
+    if (const auto slot = StreamSlot(channel))
+        MusicStreams::SetVolume(*slot, MixVolume(volume));
+    else
+        Mixer().Volume(channel, MixVolume(volume));
 }
 
 void AudioSystem::Stop(int channel, Owner owner) {
-    if (IsOwnedBy(channel, owner)) Mixer().HaltChannel(channel);
+    if (IsOwnedBy(channel, owner)) Halt(channel);
 }
 
 }  // namespace Engine

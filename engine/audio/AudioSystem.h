@@ -43,6 +43,8 @@ public:
     static Owner NewOwner();
     // Starts `clip` on a free channel, or on the least important busy one if
     // that one matters no more than `priority`; -1 when nothing could play.
+    // A streamed clip plays in one of the music streams' slots instead, which
+    // are numbered after the mixer's channels.
     static int Play(const AudioClip& clip, bool isLoop, float volume, int priority, Owner owner);
     static bool IsPlaying(int channel, Owner owner);
     static void SetVolume(int channel, Owner owner, float volume);

@@ -15,7 +15,8 @@ MixerLibrary& Library() {
 bool Bind(MixerLibrary& mixer, std::string&) {
     mixer = {&Mix_Init,        &Mix_Quit,       &Mix_OpenAudioDevice,  &Mix_CloseAudio,
              &Mix_QuerySpec,   &Mix_AllocateChannels, &Mix_LoadWAV_RW, &Mix_FreeChunk,
-             &Mix_PlayChannelTimed, &Mix_HaltChannel, &Mix_Volume,     &Mix_Playing};
+             &Mix_PlayChannelTimed, &Mix_HaltChannel, &Mix_Volume,     &Mix_Playing,
+             &Mix_HookMusic};
     return true;
 }
 #else
@@ -47,7 +48,8 @@ bool Bind(MixerLibrary& mixer, std::string& error) {
                             Find(library, "Mix_PlayChannelTimed", found.PlayChannelTimed, error) &&
                             Find(library, "Mix_HaltChannel", found.HaltChannel, error) &&
                             Find(library, "Mix_Volume", found.Volume, error) &&
-                            Find(library, "Mix_Playing", found.Playing, error);
+                            Find(library, "Mix_Playing", found.Playing, error) &&
+                            Find(library, "Mix_HookMusic", found.HookMusic, error);
     if (isComplete) mixer = found;
     return isComplete;
 }

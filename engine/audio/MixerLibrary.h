@@ -22,6 +22,7 @@ struct MixerLibrary {
     decltype(&Mix_HaltChannel) HaltChannel = nullptr;
     decltype(&Mix_Volume) Volume = nullptr;
     decltype(&Mix_Playing) Playing = nullptr;
+    decltype(&Mix_HookMusic) HookMusic = nullptr;
 
     // Opens the library once (later calls answer from the first); false with
     // the reason when it or one of its entry points cannot be found.
