@@ -19,10 +19,10 @@ std::string ClipPath(const char* folder, Key key) {
 }
 
 // A clip is looked up once per key; a missing file stays missing for the run.
-template <class Key>
-void LoadInto(std::map<Key, std::shared_ptr<Engine::AudioClip>>& pool, const char* folder, Key key) {
+template <class Key, class Loader>
+void LoadInto(std::map<Key, std::shared_ptr<Engine::AudioClip>>& pool, const char* folder, Key key, Loader load) {
     if (pool.count(key)) return;
-    pool[key] = Engine::AudioClip::Load(ClipPath(folder, key));
+    pool[key] = load(ClipPath(folder, key));
 }
 
 bool IsSoundOn() { return PlayerDataManager::Instance().IsActiveAudio(); }
@@ -41,8 +41,9 @@ void AudioManager::Awake() {
     seSource = &Object().AddComponent<Engine::AudioSource>();
 }
 
-void AudioManager::LoadSe(SeName key) { LoadInto(sePool, SE_PATH, key); }
-void AudioManager::LoadBgm(BgmName key) { LoadInto(bgmPool, BGM_PATH, key); }
+void AudioManager::LoadSe(SeName key) { LoadInto(sePool, SE_PATH, key, Engine::AudioClip::Load); }
+// Music plays from its file in pieces: the two pieces would hold 1.3 MB whole.
+void AudioManager::LoadBgm(BgmName key) { LoadInto(bgmPool, BGM_PATH, key, Engine::AudioClip::LoadStreamed); }
 
 void AudioManager::PlaySe(SeName key) {
     if (!IsSoundOn()) return;

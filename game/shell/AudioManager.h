@@ -59,7 +59,8 @@ public:
     static constexpr const char* SE_PATH = "Audio/Se/";
     static constexpr float CrossFadeSeconds = 2.5f;
 
-    // Loads the clip of `key` unless it was loaded before; clips stay for the run.
+    // Loads the clip of `key` unless it was loaded before; clips stay for the
+    // run (the music's as streamed clips, which hold none of its samples).
     void LoadSe(SeName key);
     void LoadBgm(BgmName key);
 

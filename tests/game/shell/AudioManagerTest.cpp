@@ -101,6 +101,32 @@ TEST_F(AudioManagerTest, ACrossFadeEndsWithOneMusicSourcePlayingAtFullVolume) {
     EXPECT_TRUE(audio.BgmSource()->IsPlaying());
 }
 
+// The music plays from its files: its clips hold none of its samples, and
+// both pieces sound through a cross-fade; the effects stay whole clips.
+TEST_F(AudioManagerTest, TheMusicIsStreamedFromItsFilesAndTheEffectsAreHeldWhole) {
+    AudioManager& audio = BuildManager();
+    audio.LoadBgm(BgmName::Default);
+    audio.LoadBgm(BgmName::Main_Game);
+    audio.LoadSe(SeName::Button_Default);
+    SwitchSound(true);
+    audio.PlayBgm(BgmName::Default, true);
+    ASSERT_TRUE(audio.BgmSource()->Clip());
+    EXPECT_TRUE(audio.BgmSource()->Clip()->IsStreamed());
+    EXPECT_EQ(audio.BgmSource()->Clip()->Chunk(), nullptr);
+
+    audio.CrossFadeBgm(BgmName::Main_Game, true);
+    RunFrames(75);
+    EXPECT_EQ(PlayingCount(audio), 2u);
+    RunFrames(90);
+    EXPECT_EQ(PlayingCount(audio), 1u);
+    EXPECT_TRUE(audio.BgmSource()->Clip()->IsStreamed());
+    EXPECT_EQ(MusicPath(audio), "Audio/Bgm/main_game");
+
+    audio.PlaySe(SeName::Button_Default);
+    EXPECT_TRUE(audio.SeSource()->IsPlaying());
+    EXPECT_EQ(PlayingCount(audio), 2u);
+}
+
 TEST_F(AudioManagerTest, ACrossFadeDoesNotAskTheSoundSwitch) {
     AudioManager& audio = BuildManager();
     audio.LoadBgm(BgmName::Default);
