@@ -31,9 +31,11 @@ struct State {
     Slots owned;  // the main thread's
 };
 
+// Never destroyed: an exit that skips closing the audio system leaves the
+// feeder and the audio thread running through the static destructors.
 State& Streams() {
-    static State state;
-    return state;
+    static State* const state = new State;
+    return *state;
 }
 
 // The mixer's music hook, on the audio thread: the output holds silence, the
