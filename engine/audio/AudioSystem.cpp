@@ -9,7 +9,6 @@
 #include "engine/audio/AlsaErrors.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/MixerLibrary.h"
-#include "engine/audio/MusicStream.h"
 #include "engine/audio/MusicStreams.h"
 #include "engine/core/Log.h"
 
