@@ -63,6 +63,11 @@ void AudioSource::OnEnable() {
 
 void AudioSource::OnDisable() { Stop(); }
 
+// A streamed clip's ring, should its feeder fall behind: almost always a check of two counters.
+void AudioSource::Update() {
+    if (main_) AudioSystem::TopUp(main_->channel, owner_);
+}
+
 std::optional<AudioSource::Voice> AudioSource::StartVoice(std::shared_ptr<AudioClip> clip, bool isLoop, float volumeScale) {
     const int channel = AudioSystem::Play(*clip, isLoop, volume_ * volumeScale, priority_, owner_);
     if (channel < 0) return std::nullopt;

@@ -237,4 +237,9 @@ void AudioSystem::Stop(int channel, Owner owner) {
     if (IsOwnedBy(channel, owner)) Halt(channel);
 }
 
+void AudioSystem::TopUp(int channel, Owner owner) {
+    if (!IsOwnedBy(channel, owner)) return;
+    if (const auto slot = StreamSlot(channel)) MusicStreams::TopUp(*slot);
+}
+
 }  // namespace Engine

@@ -49,6 +49,8 @@ public:
     static bool IsPlaying(int channel, Owner owner);
     static void SetVolume(int channel, Owner owner, float volume);
     static void Stop(int channel, Owner owner);
+    // A streamed voice's ring topped up from the main thread when it runs low.
+    static void TopUp(int channel, Owner owner);
 };
 
 }  // namespace Engine

@@ -12,7 +12,19 @@ MusicStream::MusicStream(std::unique_ptr<PcmFile> file, bool isLoop, std::string
       mask_(std::bit_ceil(std::max(ringSamples, 2u)) - 1),
       ring_(std::make_unique<std::int16_t[]>(std::size_t{mask_} + 1)) {}
 
+void MusicStream::TopUpIfLow() {
+    const std::uint64_t held = written_.load(std::memory_order_relaxed) - mixed_.load(std::memory_order_acquire);
+    if (held > (std::uint64_t{mask_} + 1) / 2) return;
+    std::unique_lock lock(fillLock_, std::try_to_lock);
+    if (lock) Fill();
+}
+
 void MusicStream::Refill() {
+    std::lock_guard lock(fillLock_);
+    Fill();
+}
+
+void MusicStream::Fill() {
     if (isAtEnd_.load(std::memory_order_relaxed)) return;
     std::uint64_t written = written_.load(std::memory_order_relaxed);
     const std::uint64_t capacity = std::uint64_t{mask_} + 1;
@@ -33,8 +45,8 @@ void MusicStream::Refill() {
     if (!error_.empty() || (!isLoop_ && nextFrame_ >= file_->Frames())) isAtEnd_.store(true, std::memory_order_release);
 }
 
-void MusicStream::MixInto(std::int16_t* out, std::size_t count) {
-    if (isFinished_.load(std::memory_order_relaxed)) return;
+bool MusicStream::MixInto(std::int16_t* out, std::size_t count) {
+    if (isFinished_.load(std::memory_order_relaxed)) return false;
     const bool isAtEnd = isAtEnd_.load(std::memory_order_acquire);  // before written_: no sample is missed
     std::uint64_t mixed = mixed_.load(std::memory_order_relaxed);
     const std::uint64_t available = written_.load(std::memory_order_acquire) - mixed;
@@ -46,11 +58,13 @@ void MusicStream::MixInto(std::int16_t* out, std::size_t count) {
         out[i] = static_cast<std::int16_t>(std::clamp(sample, -32768, 32767));
     }
     mixed_.store(mixed, std::memory_order_release);
-    if (playable == count) return;
-    if (isAtEnd)
-        isFinished_.store(true, std::memory_order_release);
-    else
-        drySamples_.fetch_add(count - playable, std::memory_order_relaxed);
+    if (playable < count) {
+        if (isAtEnd)
+            isFinished_.store(true, std::memory_order_release);
+        else
+            drySamples_.fetch_add(count - playable, std::memory_order_relaxed);
+    }
+    return !isAtEnd && available - playable <= (std::uint64_t{mask_} + 1) / 2;
 }
 
 void MusicStream::SetVolume(int volume) { volume_.store(std::clamp(volume, 0, kMaxVolume), std::memory_order_relaxed); }

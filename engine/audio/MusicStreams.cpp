@@ -14,7 +14,8 @@
 
 namespace Engine {
 namespace {
-// A ring of 0.37 s lasts seven wakes: a late one or two are not heard.
+// The audio thread wakes the feeder when a ring is half empty; otherwise it
+// looks every 50 ms, seven times in a ring of 0.37 s.
 constexpr Uint32 kFeedMs = 50;
 
 using Slots = std::array<std::shared_ptr<MusicStream>, MusicStreams::kSlots>;
@@ -22,6 +23,7 @@ using Slots = std::array<std::shared_ptr<MusicStream>, MusicStreams::kSlots>;
 struct State {
     SDL_Thread* feeder = nullptr;
     SDL_sem* wake = nullptr;
+    std::atomic<bool> isWakeAsked{false};  // one post until the feeder answers it
     std::atomic<bool> isQuitting{false};
     std::mutex feedLock;  // held only to copy or change `feeding`, never while reading a file
     Slots feeding;
@@ -39,20 +41,24 @@ State& Streams() {
 }
 
 // The mixer's music hook, on the audio thread: the output holds silence, the
-// effects' channels are added after.
+// effects' channels are added after. Posting a semaphore takes no lock: a
+// device that asks for sound faster than it plays (a recording) is still fed.
 void SDLCALL Mix(void*, Uint8* stream, int length) {
     State& state = Streams();
     state.isMixing.store(true);
     auto* out = reinterpret_cast<std::int16_t*>(stream);
     const auto count = static_cast<std::size_t>(length) / sizeof(std::int16_t);
+    bool isLow = false;
     for (auto& slot : state.mixing)
-        if (MusicStream* playing = slot.load()) playing->MixInto(out, count);
+        if (MusicStream* playing = slot.load()) isLow = playing->MixInto(out, count) || isLow;
     state.isMixing.store(false);
+    if (isLow && !state.isWakeAsked.exchange(true)) SDL_SemPost(state.wake);
 }
 
 int SDLCALL Feed(void*) {
     State& state = Streams();
     while (!state.isQuitting.load()) {
+        state.isWakeAsked.store(false);
         Slots batch;
         {
             std::lock_guard lock(state.feedLock);
@@ -135,6 +141,10 @@ bool MusicStreams::IsPlaying(int slot) {
     if (!stream->Error().empty()) Log::Error("Music \"" + stream->Name() + "\" stopped: " + stream->Error());
     Halt(slot);
     return false;
+}
+
+void MusicStreams::TopUp(int slot) {
+    if (IsSlot(slot) && Streams().owned[At(slot)]) Streams().owned[At(slot)]->TopUpIfLow();
 }
 
 void MusicStreams::SetVolume(int slot, int volume) {

@@ -31,6 +31,8 @@ public:
     // reported in the log here, once.
     static bool IsPlaying(int slot);
     static void SetVolume(int slot, int volume);
+    // Tops the slot's ring up if it is half empty: called each frame.
+    static void TopUp(int slot);
 };
 
 }  // namespace Engine

@@ -205,6 +205,16 @@ TEST_F(MusicStreamTest, ADryRingPlaysSilenceAndGoesOnWhereItStopped) {
 
     const auto after = Play(*stream, 300, 100);
     EXPECT_EQ(after, std::vector<std::int16_t>(samples.begin() + 256, samples.begin() + 556));
+
+    // The frame's own top-up, for a feeder slow to be scheduled, goes on from there too.
+    std::vector<std::int16_t> topped(256, 0);
+    stream->MixInto(topped.data(), 256);  // what was left, then dry
+    std::fill(topped.begin(), topped.end(), 0);
+    stream->TopUpIfLow();
+    stream->MixInto(topped.data(), 256);
+    const std::size_t next = 556 + 156;  // the 156 the ring still held after those 300
+    EXPECT_EQ(topped[0], samples[next % samples.size()]);
+    EXPECT_EQ(topped[255], samples[(next + 255) % samples.size()]);
 }
 
 // The file cut short under a playing stream ends it with the reason, and
