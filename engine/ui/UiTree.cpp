@@ -11,8 +11,14 @@ namespace Engine {
 namespace {
 
 UiShape::Entry EntryOf(SceneObject& object, int parent) {
-    return {&object, parent, object.GetComponent<RectTransform>(), object.GetComponent<Graphic>(),
-            object.GetComponent<CanvasGroup>(), object.GetComponent<LayoutGroup>()};
+    UiShape::Entry entry;
+    entry.object = &object;
+    entry.parent = parent;
+    entry.rect = object.GetComponent<RectTransform>();
+    entry.graphic = object.GetComponent<Graphic>();
+    entry.group = object.GetComponent<CanvasGroup>();
+    entry.layout = object.GetComponent<LayoutGroup>();
+    return entry;
 }
 
 // Parents before children, later siblings after earlier ones: the drawing order.
