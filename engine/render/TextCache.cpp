@@ -16,6 +16,11 @@ namespace Engine {
 namespace {
 constexpr int kMaxPixelSize = 1024;
 
+// Counts every string let go of, every cache made (one may be made where
+// another was) and every change of the fallback fonts (they decide the font a
+// string is fitted and drawn in): what a drawer kept is good while it stays.
+std::uint64_t gGeneration = 0;
+
 std::vector<std::string>& Fallbacks() {
     static std::vector<std::string> fonts;
     return fonts;
@@ -32,10 +37,14 @@ std::string Joined(const std::vector<std::string>& lines) {
 }
 }  // namespace
 
-void TextCache::SetFallbackFonts(std::vector<std::string> fontPaths) { Fallbacks() = std::move(fontPaths); }
+void TextCache::SetFallbackFonts(std::vector<std::string> fontPaths) {
+    Fallbacks() = std::move(fontPaths);
+    ++gGeneration;
+}
 const std::vector<std::string>& TextCache::FallbackFonts() { return Fallbacks(); }
 
 TextCache::TextCache(SDL_Renderer* renderer) : renderer_(renderer) {
+    ++gGeneration;
     if (TTF_Init() != 0) Log::Error(std::string("Text cannot be drawn: ") + TTF_GetError());
 }
 
@@ -93,8 +102,7 @@ TTF_Font* TextCache::MeasuringFont(const std::string& path, int pixelSize) {
     return open.pixelSize == pixelSize ? open.font : nullptr;
 }
 
-std::optional<TextImage> TextCache::Get(const std::string& text, const TextStyle& style) {
-    if (text.empty()) return std::nullopt;
+TextCache::Entry& TextCache::Find(const std::string& text, const TextStyle& style) {
     const StringKey key{style.fontPath, style.pixelSize, style.outlinePixels, style.lineAlign, text};
     auto it = strings_.find(key);
     if (it == strings_.end()) {
@@ -104,8 +112,31 @@ std::optional<TextImage> TextCache::Get(const std::string& text, const TextStyle
         if (it->second.image.texture) cachedBytes_ += BytesOf(it->second.image);
     }
     it->second.lastUsed = frame_;
-    if (!it->second.image.texture) return std::nullopt;
-    return it->second.image;
+    return it->second;
+}
+
+std::optional<TextImage> TextCache::Get(const std::string& text, const TextStyle& style) {
+    if (text.empty()) return std::nullopt;
+    const Entry& entry = Find(text, style);
+    if (!entry.image.texture) return std::nullopt;
+    return entry.image;
+}
+
+std::optional<TextImage> TextCache::Get(const std::string& text, const TextStyle& style, KeptText& keep) {
+    keep = {};
+    if (text.empty()) return std::nullopt;
+    const Entry& entry = Find(text, style);
+    if (!entry.image.texture) return std::nullopt;
+    keep = {this, &entry, gGeneration};
+    return entry.image;
+}
+
+std::optional<TextImage> TextCache::Again(const KeptText& kept) {
+    if (kept.cache != this || !kept.entry || kept.generation != gGeneration) return std::nullopt;
+    // Good: no string has been let go of since, so the entry is still there.
+    Entry& entry = *const_cast<Entry*>(static_cast<const Entry*>(kept.entry));
+    entry.lastUsed = frame_;
+    return entry.image;
 }
 
 std::optional<TextImage> TextCache::Rasterise(const std::string& text, const TextStyle& style) {
@@ -190,6 +221,7 @@ void TextCache::Forget(std::map<StringKey, Entry>::iterator entry) {
         cachedBytes_ -= BytesOf(entry->second.image);
     }
     strings_.erase(entry);
+    ++gGeneration;
 }
 
 void TextCache::LetGoOfIdleStrings(std::int64_t drawnFrame) {

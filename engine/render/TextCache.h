@@ -36,6 +36,15 @@ struct TextImage {
     int width = 0, height = 0;
 };
 
+// What a drawer keeps of a string it drew, to draw it again the next frame
+// without looking it up by its text: good until the cache lets go of any
+// string or the fallback fonts change.
+struct KeptText {
+    const void* cache = nullptr;
+    const void* entry = nullptr;
+    std::uint64_t generation = 0;
+};
+
 // Fonts by path and size, and the strings drawn with them, kept as textures
 // of one renderer while they are being drawn.
 class TextCache {
@@ -65,6 +74,11 @@ public:
 
     // None for an empty string or a font that cannot be loaded (logged once).
     std::optional<TextImage> Get(const std::string& text, const TextStyle& style);
+    // As above, filling in what the drawer keeps to ask for it Again.
+    std::optional<TextImage> Get(const std::string& text, const TextStyle& style, KeptText& keep);
+    // The string `keep` was filled in for, drawn this frame too; none once
+    // what was kept is no longer good (then Get it again).
+    std::optional<TextImage> Again(const KeptText& kept);
     // The request shrunk (and wrapped, when it may) to its box, in the font that draws it.
     std::optional<FittedLayout> Fit(const FitRequest& request, const std::string& fontPath);
     // The font has a glyph for every character of the text.
@@ -94,6 +108,7 @@ private:
         std::int64_t lastUsed = 0;
         int pixelSize = 0;  // of a measuring face, the size it is set to
     };
+    Entry& Find(const std::string& text, const TextStyle& style);
     void CloseFontsNotUsed(std::map<FontKey, OpenFont>& fonts);
     void Forget(std::map<StringKey, Entry>::iterator entry);
     void LetGoOfIdleStrings(std::int64_t drawnFrame);

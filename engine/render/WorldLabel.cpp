@@ -12,7 +12,8 @@ void WorldLabel::SetOutline(float width, Color color) {
 
 void WorldLabel::Draw(FrameContext& frame) const {
     if (!frame.camera) return;
-    TextPainter::Draw(frame, text_, look_, anchor_, false, {}, ObjectToScreen(frame), frame.camera->PixelsPerUnit());
+    TextPainter::Draw(frame, text_, look_, look_.color, anchor_, false, {}, ObjectToScreen(frame),
+                      frame.camera->PixelsPerUnit(), kept_);
 }
 
 }  // namespace Engine

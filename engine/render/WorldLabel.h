@@ -33,6 +33,7 @@ private:
     std::string text_;
     TextLook look_;
     TextAnchor anchor_ = TextAnchor::MiddleCenter;
+    mutable KeptTextDraw kept_;
 };
 
 }  // namespace Engine

@@ -47,6 +47,8 @@ public:
     // Bumped on every change of this transform or an ancestor, so followers
     // (physics bodies) can tell that they were moved by hand.
     unsigned Version() const;
+    // This transform's own changes only, without the walk up its parents.
+    unsigned OwnVersion() const { return version_; }
 
 private:
     void Touch();

@@ -4,7 +4,20 @@
 
 namespace Engine {
 
-void CanvasGroup::SetAlpha(float alpha) { alpha_ = Clamp01(alpha); }
+void CanvasGroup::SetAlpha(float alpha) {
+    alpha_ = Clamp01(alpha);
+    ++version_;
+}
+
+void CanvasGroup::SetInteractable(bool interactable) {
+    interactable_ = interactable;
+    ++version_;
+}
+
+void CanvasGroup::SetBlocksRaycasts(bool blocks) {
+    blocksRaycasts_ = blocks;
+    ++version_;
+}
 
 GroupState CanvasGroup::Combine(GroupState outside) const {
     if (!Enabled()) return outside;

@@ -25,9 +25,11 @@ public:
     float Alpha() const { return alpha_; }
     void SetAlpha(float alpha);
     bool Interactable() const { return interactable_; }
-    void SetInteractable(bool interactable) { interactable_ = interactable; }
+    void SetInteractable(bool interactable);
     bool BlocksRaycasts() const { return blocksRaycasts_; }
-    void SetBlocksRaycasts(bool blocks) { blocksRaycasts_ = blocks; }
+    void SetBlocksRaycasts(bool blocks);
+    // Bumped by every change of what the group allows (enabling it aside).
+    unsigned Version() const { return version_; }
 
     // The state inside this group, given the state outside it.
     GroupState Combine(GroupState outside) const;
@@ -38,6 +40,7 @@ private:
     float alpha_ = 1;
     bool interactable_ = true;
     bool blocksRaycasts_ = true;
+    unsigned version_ = 0;
 };
 
 // The groups on one object and its ancestors, for a component that asks

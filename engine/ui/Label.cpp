@@ -10,9 +10,8 @@ void Label::SetOutline(float width, Color color) {
 }
 
 void Label::Draw(FrameContext& frame, const UiNode& node) const {
-    TextLook look = look_;
-    look.color = DrawColor(node);
-    TextPainter::Draw(frame, text_, look, alignment_, isWrapping_, node.rect, node.toScreen, node.canvasScale);
+    TextPainter::Draw(frame, text_, look_, DrawColor(node), alignment_, isWrapping_, node.rect, node.toScreen,
+                      node.canvasScale, kept_);
 }
 
 }  // namespace Engine

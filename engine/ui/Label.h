@@ -35,6 +35,7 @@ private:
     TextLook look_{TextLook::kDefaultFont, 48};
     TextAnchor alignment_ = TextAnchor::MiddleCenter;
     bool isWrapping_ = false;
+    mutable KeptTextDraw kept_;
 };
 
 }  // namespace Engine

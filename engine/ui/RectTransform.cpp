@@ -9,13 +9,16 @@ Vector2 Origin(const Rect& r) { return {r.x, r.y}; }
 Vector2 Extent(const Rect& r) { return {r.width, r.height}; }
 }  // namespace
 
-void RectTransform::SetAnchor(Vector2 anchor) { anchorMin_ = anchorMax_ = anchor; }
+void RectTransform::SetAnchor(Vector2 anchor) {
+    Change(anchorMin_, anchor);
+    Change(anchorMax_, anchor);
+}
 
 void RectTransform::SetStretch() {
-    anchorMin_ = {0, 0};
-    anchorMax_ = {1, 1};
-    sizeDelta_ = {0, 0};
-    anchoredPosition_ = {0, 0};
+    Change(anchorMin_, {0, 0});
+    Change(anchorMax_, {1, 1});
+    Change(sizeDelta_, {0, 0});
+    Change(anchoredPosition_, {0, 0});
 }
 
 Rect RectTransform::LocalRect(const Rect& parentRect) const {

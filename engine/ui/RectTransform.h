@@ -16,15 +16,15 @@ namespace Engine {
 class RectTransform : public Component {
 public:
     Vector2 AnchorMin() const { return anchorMin_; }
-    void SetAnchorMin(Vector2 anchor) { anchorMin_ = anchor; }
+    void SetAnchorMin(Vector2 anchor) { Change(anchorMin_, anchor); }
     Vector2 AnchorMax() const { return anchorMax_; }
-    void SetAnchorMax(Vector2 anchor) { anchorMax_ = anchor; }
+    void SetAnchorMax(Vector2 anchor) { Change(anchorMax_, anchor); }
     Vector2 Pivot() const { return pivot_; }
-    void SetPivot(Vector2 pivot) { pivot_ = pivot; }
+    void SetPivot(Vector2 pivot) { Change(pivot_, pivot); }
     Vector2 AnchoredPosition() const { return anchoredPosition_; }
-    void SetAnchoredPosition(Vector2 position) { anchoredPosition_ = position; }
+    void SetAnchoredPosition(Vector2 position) { Change(anchoredPosition_, position); }
     Vector2 SizeDelta() const { return sizeDelta_; }
-    void SetSizeDelta(Vector2 size) { sizeDelta_ = size; }
+    void SetSizeDelta(Vector2 size) { Change(sizeDelta_, size); }
 
     // Both anchors at one point of the parent.
     void SetAnchor(Vector2 anchor);
@@ -38,11 +38,23 @@ public:
     // Own space to the parent's space, the Transform's offset, rotation and scale included.
     Affine2D ToParent(const Rect& parentRect) const;
 
+    // Bumped by every change of the rectangle, so a laid-out canvas can keep
+    // what it worked out while it stays the same.
+    unsigned Version() const { return version_; }
+
 private:
+    // A layout sets the same values every frame: those are no change.
+    void Change(Vector2& field, Vector2 value) {
+        if (field == value) return;
+        field = value;
+        ++version_;
+    }
+
     Vector2 anchorMin_{0.5f, 0.5f}, anchorMax_{0.5f, 0.5f};
     Vector2 pivot_{0.5f, 0.5f};
     Vector2 anchoredPosition_{0, 0};
     Vector2 sizeDelta_{100, 100};
+    unsigned version_ = 0;
 };
 
 }  // namespace Engine

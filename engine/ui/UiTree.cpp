@@ -11,8 +11,14 @@ namespace Engine {
 namespace {
 
 UiShape::Entry EntryOf(SceneObject& object, int parent) {
-    return {&object, parent, object.GetComponent<RectTransform>(), object.GetComponent<Graphic>(),
-            object.GetComponent<CanvasGroup>(), object.GetComponent<LayoutGroup>()};
+    UiShape::Entry entry;
+    entry.object = &object;
+    entry.parent = parent;
+    entry.rect = object.GetComponent<RectTransform>();
+    entry.graphic = object.GetComponent<Graphic>();
+    entry.group = object.GetComponent<CanvasGroup>();
+    entry.layout = object.GetComponent<LayoutGroup>();
+    return entry;
 }
 
 // Parents before children, later siblings after earlier ones: the drawing order.
@@ -25,7 +31,7 @@ void AddChildren(int parent, std::vector<UiShape::Entry>& entries) {
     }
 }
 
-const UiShape& CurrentShape(Canvas& canvas) {
+UiShape& CurrentShape(Canvas& canvas) {
     UiShape& shape = canvas.Shape();
     const std::uint64_t version = SceneObject::HierarchyVersion();
     if (shape.isBuilt && shape.hierarchyVersion == version) return shape;
@@ -47,6 +53,34 @@ Affine2D ToParent(const SceneObject& object, const RectTransform* rect, const Re
     return Affine2D::TRS(transform.LocalPosition().XY(), transform.LocalRotationZ(), {scale.x, scale.y});
 }
 
+// What a node was worked out from, as versions: its rectangle, its own
+// Transform (its parent's changes reach it through the parent's node) and its
+// canvas group.
+bool HasChanged(const UiShape::Entry& entry) {
+    if (!entry.isLaidOut) return true;
+    if (entry.transformVersion != entry.object->GetTransform().OwnVersion()) return true;
+    if (entry.rect && entry.rectVersion != entry.rect->Version()) return true;
+    return entry.group && (entry.groupVersion != entry.group->Version() || entry.isGroupEnabled != entry.group->Enabled());
+}
+
+void Remember(UiShape::Entry& entry) {
+    entry.transformVersion = entry.object->GetTransform().OwnVersion();
+    if (entry.rect) entry.rectVersion = entry.rect->Version();
+    if (entry.group) {
+        entry.groupVersion = entry.group->Version();
+        entry.isGroupEnabled = entry.group->Enabled();
+    }
+    entry.isLaidOut = true;
+}
+
+bool IsSameLayout(const UiNode& a, const UiNode& b) {
+    const Affine2D& m = a.toScreen;
+    const Affine2D& n = b.toScreen;
+    return a.rect == b.rect && m.a == n.a && m.b == n.b && m.c == n.c && m.d == n.d && m.tx == n.tx &&
+           m.ty == n.ty && a.group.alpha == b.group.alpha && a.group.interactable == b.group.interactable &&
+           a.group.blocksRaycasts == b.group.blocksRaycasts && a.canvasScale == b.canvasScale;
+}
+
 // A layout group places its children before their rectangles are read.
 void Arrange(const UiShape::Entry& entry, const UiNode& node) {
     if (entry.layout && entry.layout->Enabled()) entry.layout->Arrange(*entry.object, node.rect);
@@ -62,7 +96,7 @@ bool UiNode::Contains(Vector2 screen) const {
 }
 
 void UiTree::Collect(Canvas& canvas, std::vector<UiNode>& out) {
-    const UiShape& shape = CurrentShape(canvas);
+    UiShape& shape = CurrentShape(canvas);
     const float scale = canvas.Scale();
     const Vector2 size = canvas.Size();
     const std::size_t first = out.size();
@@ -73,20 +107,32 @@ void UiTree::Collect(Canvas& canvas, std::vector<UiNode>& out) {
     root.toScreen = {scale, 0, 0, -scale, 0, static_cast<float>(Screen::Height())};
     root.group = CanvasGroup::StateOf(*root.object);
     root.canvasScale = scale;
+    UiShape::Entry& rootEntry = shape.entries[0];
+    rootEntry.hasMoved = !rootEntry.isLaidOut || !IsSameLayout(root, rootEntry.laidOut);
+    rootEntry.laidOut = root;
+    rootEntry.isLaidOut = true;
     out.push_back(root);
-    Arrange(shape.entries[0], root);
+    Arrange(rootEntry, root);
     for (std::size_t i = 1; i < shape.entries.size(); ++i) {
-        const UiShape::Entry& entry = shape.entries[i];
-        const UiNode parent = out[first + static_cast<std::size_t>(entry.parent)];
-        UiNode node;
-        node.object = entry.object;
-        node.graphic = Enabled(entry.graphic);
-        node.rect = entry.rect ? entry.rect->LocalRect(parent.rect) : parent.rect;
-        node.toScreen = parent.toScreen * ToParent(*entry.object, entry.rect, parent.rect);
-        node.group = entry.group ? entry.group->Combine(parent.group) : parent.group;
-        node.canvasScale = parent.canvasScale;
-        out.push_back(node);
-        Arrange(entry, node);
+        UiShape::Entry& entry = shape.entries[i];
+        const std::size_t parentIndex = static_cast<std::size_t>(entry.parent);
+        // Read after the parent's layout group has placed it.
+        if (shape.entries[parentIndex].hasMoved || HasChanged(entry)) {
+            const UiNode& parent = out[first + parentIndex];
+            UiNode& node = entry.laidOut;
+            node.object = entry.object;
+            node.rect = entry.rect ? entry.rect->LocalRect(parent.rect) : parent.rect;
+            node.toScreen = parent.toScreen * ToParent(*entry.object, entry.rect, parent.rect);
+            node.group = entry.group ? entry.group->Combine(parent.group) : parent.group;
+            node.canvasScale = parent.canvasScale;
+            Remember(entry);
+            entry.hasMoved = true;
+        } else {
+            entry.hasMoved = false;
+        }
+        entry.laidOut.graphic = Enabled(entry.graphic);
+        out.push_back(entry.laidOut);
+        Arrange(entry, entry.laidOut);
     }
 }
 

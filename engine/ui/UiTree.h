@@ -30,6 +30,8 @@ struct UiNode {
 // Which objects a canvas lays out, under which parent, with which of the
 // components the layout reads: found once and kept while the hierarchy stays
 // as it was (SceneObject::HierarchyVersion), so a frame only does the sums.
+// Each object's last laid-out node is kept too, with the versions of what it
+// was worked out from: a UI that stands still costs a comparison per object.
 struct UiShape {
     struct Entry {
         SceneObject* object = nullptr;
@@ -38,6 +40,14 @@ struct UiShape {
         Graphic* graphic = nullptr;  // enabled or not: that is asked every frame
         const CanvasGroup* group = nullptr;
         LayoutGroup* layout = nullptr;
+
+        UiNode laidOut;                 // its node as last worked out
+        unsigned rectVersion = 0;       // of its rectangle then
+        unsigned transformVersion = 0;  // of its own Transform then
+        unsigned groupVersion = 0;
+        bool isGroupEnabled = false;
+        bool isLaidOut = false;
+        bool hasMoved = false;  // worked out again this pass: its children must be too
     };
     std::vector<Entry> entries;
     std::uint64_t hierarchyVersion = 0;

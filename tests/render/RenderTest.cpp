@@ -1,6 +1,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <functional>
 
@@ -345,6 +346,74 @@ TEST_F(RenderTest, TextIsRasterisedOncePerStringAndSize) {
     label.SetText("121");
     Draw();
     EXPECT_EQ(renderer.Text()->CachedStrings(), 2u);
+}
+
+bool SamePixels(SDL_Surface* a, SDL_Surface* b) {
+    if (!a || !b || a->w != b->w || a->h != b->h || a->pitch != b->pitch) return false;
+    return std::memcmp(a->pixels, b->pixels, static_cast<std::size_t>(a->pitch) * a->h) == 0;
+}
+
+// A label keeps its text's pictures between frames while its text and look
+// stay the same: every change that makes other pictures must show in the very
+// next frame, exactly as a label made afresh with it draws.
+TEST_F(RenderTest, AKeptLabelFollowsEveryChangeOfItsTextAndLook) {
+    struct Case {
+        const char* what;
+        std::function<void(Label&, RectTransform&)> change;
+    };
+    const Case cases[] = {
+        {"the text", [](Label& l, RectTransform&) { l.SetText("121"); }},
+        {"the size", [](Label& l, RectTransform&) { l.SetFontSize(80); }},
+        {"the font", [](Label& l, RectTransform&) { l.SetFont("Fonts/NotoSansJP-Bold"); }},
+        {"the outline", [](Label& l, RectTransform&) { l.SetOutline(12, Color::Black()); }},
+        {"the alignment's side", [](Label& l, RectTransform&) { l.SetAlignment(TextAnchor::MiddleRight); }},
+        {"wrapping", [](Label& l, RectTransform&) { l.SetWrapping(true); }},
+        {"a narrower box, fitting it smaller", [](Label&, RectTransform& r) { r.SetSizeDelta({150, 200}); }},
+        {"the screen's size", [](Label&, RectTransform&) { Screen::SetSize(540, 960); }},
+    };
+    const auto addLabel = [this](SceneObject& canvas) -> std::pair<Label&, RectTransform&> {
+        SceneObject& object = AddRect(canvas, "Coins", {100, 100, 600, 200});
+        auto& label = object.AddComponent<Label>();
+        label.SetText("120 coins");
+        label.SetFontSize(120);
+        label.SetOutline(6, Color::Black());
+        return {label, *object.GetComponent<RectTransform>()};
+    };
+    for (const Case& c : cases) {
+        Screen::SetSize(1080, 1920);
+        SceneObject& canvas = AddCanvas("Canvas").Object();
+        auto [label, rect] = addLabel(canvas);
+        const SurfacePtr before = Draw();
+        c.change(label, rect);
+        const SurfacePtr kept = Draw();
+        EXPECT_FALSE(SamePixels(before.get(), kept.get())) << c.what << " shows";
+        Destroy(&label.Object());
+        runtime.Frame();
+        auto [fresh, freshRect] = addLabel(canvas);
+        c.change(fresh, freshRect);
+        const SurfacePtr afresh = Draw();
+        EXPECT_TRUE(SamePixels(kept.get(), afresh.get())) << c.what;
+        Destroy(&canvas);
+        runtime.Frame();
+    }
+}
+
+// What a label kept is good only while the cache holds its pictures: one that
+// was hidden long enough for them to be let go makes them again.
+TEST_F(RenderTest, ALabelHiddenUntilItsPicturesWereLetGoMakesThemAgain) {
+    SceneObject& canvas = AddCanvas("Canvas").Object();
+    auto& label = AddRect(canvas, "Best", {100, 1020, 880, 400}).AddComponent<Label>();  // pixels 100..980 x 500..900
+    label.SetText("NEW BEST");
+    label.SetFontSize(100);
+    label.SetOutline(6, Color::Black());
+    const SurfacePtr shown = Draw();
+    EXPECT_GT(LitPixels(shown.get(), {100, 500, 880, 400}), 1000);
+    label.SetEnabled(false);
+    for (int i = 0; i <= TextCache::kKeepFrames; ++i) Draw();
+    ASSERT_EQ(renderer.Text()->CachedStrings(), 0u);
+    label.SetEnabled(true);
+    const SurfacePtr again = Draw();
+    EXPECT_TRUE(SamePixels(shown.get(), again.get()));
 }
 
 TEST_F(RenderTest, AMissingFontIsLoggedOnceAndDrawsNothing) {

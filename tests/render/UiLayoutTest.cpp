@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "RenderFixture.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
@@ -219,6 +220,76 @@ TEST_F(UiLayoutTest, TheKeptTreeFollowsEveryChangeOfTheHierarchy) {
         for (const auto& root : runtime.ActiveScene()->Roots()) Destroy(root.get());
         runtime.Frame();
         EXPECT_EQ(LaidOut(), "") << c.what << ", all gone";
+    }
+}
+
+// What every canvas lays out, exactly as worked out (rectangle, map to the
+// screen, group), in drawing order.
+std::string LayoutDump() {
+    std::string dump;
+    for (const UiNode& node : UiTree::CollectAll()) {
+        const Affine2D& m = node.toScreen;
+        for (float v : {node.rect.x, node.rect.y, node.rect.width, node.rect.height, m.a, m.b, m.c, m.d, m.tx, m.ty,
+                        node.group.alpha, node.canvasScale})
+            dump += std::to_string(v) + " ";
+        dump += node.object->Name() + (node.group.interactable ? "" : " locked") +
+                (node.group.blocksRaycasts ? "" : " see-through") + (node.graphic ? "*" : "") + "\n";
+    }
+    return dump;
+}
+
+// Each object's laid-out node is kept while what it was worked out from stays
+// the same: every change of a rectangle, a Transform, a group or the screen
+// must show in the very next layout, in it and in everything under it, exactly
+// as a layout worked out afresh has it.
+TEST_F(UiLayoutTest, TheKeptLayoutFollowsEveryChangeOfWhatItWasWorkedOutFrom) {
+    struct Objects {
+        SceneObject &panel, &row, &icon, &plain, &label;
+    };
+    struct Case {
+        const char* what;
+        std::function<void(Objects&)> change;
+    };
+    const Case cases[] = {
+        {"a parent's anchored position", [](Objects& o) { o.panel.GetComponent<RectTransform>()->SetAnchoredPosition({30, 40}); }},
+        {"a parent's size, stretching a child", [](Objects& o) { o.panel.GetComponent<RectTransform>()->SetSizeDelta({700, 300}); }},
+        {"a pivot", [](Objects& o) { o.label.GetComponent<RectTransform>()->SetPivot({0, 1}); }},
+        {"anchors", [](Objects& o) { o.label.GetComponent<RectTransform>()->SetAnchorMax({0.5f, 1}); }},
+        {"a stretch", [](Objects& o) { o.icon.GetComponent<RectTransform>()->SetStretch(); }},
+        {"a parent's scale", [](Objects& o) { o.panel.GetTransform().SetLocalScale({1.25f, 0.5f, 1}); }},
+        {"a turn of an object without a rectangle", [](Objects& o) { o.plain.GetTransform().SetLocalRotationZ(30); }},
+        {"an offset of an object without a rectangle", [](Objects& o) { o.plain.GetTransform().SetLocalPosition({5, 7, 0}); }},
+        {"a layout's spacing, moving its children", [](Objects& o) { o.row.GetComponent<HorizontalLayoutGroup>()->SetSpacing(40); }},
+        {"a group's alpha", [](Objects& o) { o.panel.GetComponent<CanvasGroup>()->SetAlpha(0.25f); }},
+        {"a group locked", [](Objects& o) { o.panel.GetComponent<CanvasGroup>()->SetInteractable(false); }},
+        {"a group let through", [](Objects& o) { o.panel.GetComponent<CanvasGroup>()->SetBlocksRaycasts(false); }},
+        {"a group disabled", [](Objects& o) { o.panel.GetComponent<CanvasGroup>()->SetEnabled(false); }},
+        {"a graphic disabled", [](Objects& o) { o.icon.GetComponent<Image>()->SetEnabled(false); }},
+        {"the screen's size", [](Objects&) { Screen::SetSize(1080, 2340); }},
+    };
+    for (const Case& c : cases) {
+        Screen::SetSize(540, 960);
+        SceneObject& canvas = AddCanvas("Canvas").Object();
+        SceneObject& panel = AddRect(canvas, "Panel", {100, 100, 600, 400});
+        panel.AddComponent<CanvasGroup>().SetAlpha(0.5f);
+        SceneObject& row = AddRect(panel, "Row", {0, 0, 600, 200});
+        row.AddComponent<HorizontalLayoutGroup>().SetSpacing(10);
+        SceneObject& icon = AddRect(row, "Icon", {0, 0, 100, 80});
+        icon.AddComponent<Image>();
+        AddRect(row, "Icon2", {0, 0, 100, 80});
+        SceneObject& plain = row.CreateChild("Plain");
+        SceneObject& label = AddRect(plain, "Label", {0, 0, 50, 20});
+        Objects objects{panel, row, icon, plain, label};
+        runtime.Frame();
+        const std::string before = LayoutDump();
+        EXPECT_EQ(LayoutDump(), before) << c.what << ": nothing changed";
+        c.change(objects);
+        const std::string kept = LayoutDump();
+        EXPECT_NE(kept, before) << c.what << " shows";
+        Create("Afresh");  // a new root: every canvas works its layout out again
+        EXPECT_EQ(kept, LayoutDump()) << c.what;
+        for (const auto& root : runtime.ActiveScene()->Roots()) Destroy(root.get());
+        runtime.Frame();
     }
 }
 
