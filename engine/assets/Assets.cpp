@@ -115,6 +115,42 @@ SDL_Surface* ReadRgba(const std::string& path, const std::filesystem::path& file
     return rgba;
 }
 
+#if !defined(__EMSCRIPTEN__)
+constexpr int kRowsAtOnce = 32;
+
+bool TakesRgba(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
+    return std::find(info.texture_formats, info.texture_formats + info.num_texture_formats, SDL_PIXELFORMAT_RGBA32) !=
+           info.texture_formats + info.num_texture_formats;
+}
+
+// A PNG decoded into the renderer's copy a few rows at a time (or handed over
+// whole when it was decoded ahead): only the file and one batch of rows are
+// held beside the copy.
+SDL_Texture* UploadPng(SDL_Renderer* renderer, const std::filesystem::path& file, int width, int height) {
+    ReadAhead::Note(file);
+    if (SurfacePtr early = DecodeAhead::Take(file)) {
+        if (early->w != width || early->h != height) return nullptr;
+        return SDL_CreateTextureFromSurface(renderer, early.get());
+    }
+    PngReader png;
+    std::string error;
+    if (!TakesRgba(renderer) || !png.Open(file, Assets::MaxPictureSide, error) || png.Width() != width ||
+        png.Height() != height || !png.CanDecodeRows())
+        return nullptr;
+    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (!texture) return nullptr;
+    const bool isDecoded = png.DecodeRows(kRowsAtOnce, [&](int first, int count, const unsigned char* pixels, int pitch) {
+        const SDL_Rect rows{0, first, width, count};
+        return SDL_UpdateTexture(texture, &rows, pixels, pitch) == 0;
+    }, error);
+    if (isDecoded) return texture;
+    SDL_DestroyTexture(texture);
+    return nullptr;
+}
+#endif
+
 // The size a PNG declares in its header.
 std::optional<std::pair<std::uint32_t, std::uint32_t>> PngSize(const unsigned char* header) {
     static constexpr unsigned char kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
@@ -217,7 +253,13 @@ std::shared_ptr<Texture> Assets::LoadTexture(const std::string& path) {
         }
         const Texture::Files files{file, DetailFile(path, 1), DetailFile(path, 2)};
         auto read = [path](const std::filesystem::path& from) { return ReadRgba(path, from); };
-        return std::make_shared<Texture>(static_cast<int>(width), static_cast<int>(height), path, files, read);
+#if defined(__EMSCRIPTEN__)
+        const Texture::Uploader upload;
+#else
+        const Texture::Uploader upload = UploadPng;
+#endif
+        return std::make_shared<Texture>(static_cast<int>(width), static_cast<int>(height), path, files, read,
+                                         Texture::Arriving{}, upload);
     });
 }
 

@@ -8,6 +8,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <csetjmp>
 #include <cstring>
 
 namespace Engine {
@@ -96,6 +98,72 @@ SurfacePtr PngReader::Decode(std::string& error) {
     }
     bytes_ = {};
     return pixels;
+}
+
+bool PngReader::CanDecodeRows() const {
+    const png_image& png = image_->png;
+    return png.opaque && png.format == PNG_FORMAT_RGBA && (png.flags & PNG_IMAGE_FLAG_COLORSPACE_NOT_sRGB) == 0 &&
+           bytes_.size() > 28 && bytes_[24] == 8 && bytes_[25] == 6 && bytes_[28] == 0;  // IHDR: depth, colour, interlace
+}
+
+namespace {
+struct MemoryInput {
+    const unsigned char* at;
+    std::size_t left;
+};
+
+void ReadFromMemory(png_structp png, png_bytep into, png_size_t count) {
+    auto* input = static_cast<MemoryInput*>(png_get_io_ptr(png));
+    if (count > input->left) png_error(png, "the file ends early");
+    std::memcpy(into, input->at, count);
+    input->at += count;
+    input->left -= count;
+}
+
+void KeepError(png_structp png, png_const_charp message) {
+    auto* error = static_cast<std::string*>(png_get_error_ptr(png));
+    *error = std::string("is a damaged PNG: ") + message;
+    std::longjmp(png_jmpbuf(png), 1);
+}
+
+void IgnoreWarning(png_structp, png_const_charp) {}
+
+// libpng reports a fault by a jump back here: nothing with a destructor may
+// live between the jump and its target, so the loop keeps to plain values.
+bool ReadRows(png_structp png, png_infop info, int width, int height, int rowsAtOnce, unsigned char* strip,
+              const PngReader::Rows& rows) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_read_info(png, info);
+    const int pitch = width * 4;
+    for (int first = 0; first < height; first += rowsAtOnce) {
+        const int count = std::min(rowsAtOnce, height - first);
+        for (int row = 0; row < count; ++row) png_read_row(png, strip + row * pitch, nullptr);
+        if (!rows(first, count, strip, pitch)) return false;
+    }
+    return true;
+}
+}  // namespace
+
+bool PngReader::DecodeRows(int rowsAtOnce, const Rows& rows, std::string& error) {
+    if (!CanDecodeRows()) {
+        error = "is not 8-bit colour and alpha in rows";
+        return false;
+    }
+    rowsAtOnce = std::clamp(rowsAtOnce, 1, Height());
+    std::vector<unsigned char> strip(static_cast<std::size_t>(Width()) * 4 * static_cast<std::size_t>(rowsAtOnce));
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &error, KeepError, IgnoreWarning);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info) {
+        png_destroy_read_struct(&png, nullptr, nullptr);
+        error = "has no room to be decoded";
+        return false;
+    }
+    MemoryInput input{bytes_.data(), bytes_.size()};
+    png_set_read_fn(png, &input, ReadFromMemory);
+    const bool isRead = ReadRows(png, info, Width(), Height(), rowsAtOnce, strip.data(), rows);
+    png_destroy_read_struct(&png, &info, nullptr);
+    if (isRead) bytes_ = {};
+    return isRead;
 }
 
 }  // namespace Engine

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,6 +34,17 @@ public:
     int Height() const;
     // The pixels, once Open answered true; null with the reason.
     SurfacePtr Decode(std::string& error);
+
+    // Rows of RGBA32 pixels, `count` of them from `firstRow`, `pitch` bytes apart.
+    using Rows = std::function<bool(int firstRow, int count, const unsigned char* pixels, int pitch)>;
+    // Whether DecodeRows can read this file: 8-bit colour and alpha, not
+    // interlaced, as the build writes every picture.
+    bool CanDecodeRows() const;
+    // Decodes a few rows at a time into one small buffer and hands each batch
+    // to `rows`, so a picture going straight to the renderer is never held
+    // whole; false with the reason when the file is damaged, or when `rows`
+    // answers false (it is not asked again).
+    bool DecodeRows(int rowsAtOnce, const Rows& rows, std::string& error);
 
 private:
     struct Image;

@@ -20,15 +20,22 @@ namespace Engine {
 // lets them go once the renderer holds its copy, so a picture is never kept
 // twice and one never drawn costs nothing but its size. Its files: its own,
 // and the same picture at half and at a quarter of its size where the build
-// made them, so a small window reads small files and halves nothing.
+// made them, so a small window reads small files and halves nothing. A file
+// that can go to the renderer as it is decoded does so, a few rows at a time:
+// the pixels are then never held whole beside the renderer's copy.
 class Texture {
 public:
     using Files = std::array<std::filesystem::path, 3>;  // by halvings; empty: not made
     using Reader = std::function<SDL_Surface*(const std::filesystem::path& file)>;  // fresh RGBA pixels, or null
     using Arriving = std::function<bool()>;  // whether the file is still on its way
+    // A renderer texture of the file's pixels when the file is a picture of
+    // that size that can be decoded straight into one; else null, nothing logged.
+    using Uploader = std::function<SDL_Texture*(SDL_Renderer* renderer, const std::filesystem::path& file, int width,
+                                                int height)>;
     explicit Texture(SDL_Surface* surface, std::string path = {});  // takes ownership, keeps them
     // Read on demand; while `arriving` says so, not read at all (and not drawn).
-    Texture(int width, int height, std::string path, Files files, Reader read, Arriving arriving = {});
+    Texture(int width, int height, std::string path, Files files, Reader read, Arriving arriving = {},
+            Uploader upload = {});
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -67,11 +74,14 @@ public:
 private:
     void DropUpload();
     SurfacePtr ReadAtDetail(int halvings, std::filesystem::path& from);
+    SDL_Texture* UploadFile(SDL_Renderer* renderer, int halvings, std::filesystem::path& from);
+    SDL_Texture* Uploaded(const std::filesystem::path& from, SDL_Surface* pixels);
 
     SDL_Surface* surface_ = nullptr;
     Files files_;
     Reader read_;
     Arriving arriving_;
+    Uploader upload_;
     SDL_Texture* gpu_ = nullptr;
     SDL_Renderer* owner_ = nullptr;
     float detail_ = 1.f;

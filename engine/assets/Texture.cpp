@@ -21,10 +21,12 @@ std::int64_t frameCount = 0;
 Texture::Texture(SDL_Surface* surface, std::string path)
     : surface_(surface), width_(surface ? surface->w : 0), height_(surface ? surface->h : 0), path_(std::move(path)) {}
 
-Texture::Texture(int width, int height, std::string path, Files files, Reader read, Arriving arriving)
+Texture::Texture(int width, int height, std::string path, Files files, Reader read, Arriving arriving,
+                 Uploader upload)
     : files_(std::move(files)),
       read_(std::move(read)),
       arriving_(std::move(arriving)),
+      upload_(std::move(upload)),
       width_(width),
       height_(height),
       path_(std::move(path)) {}
@@ -79,6 +81,25 @@ SurfacePtr Texture::ReadAtDetail(int halvings, std::filesystem::path& from) {
     return reduced;
 }
 
+// Straight from the file at the detail, when it can go so; a file that cannot
+// is read the usual way from then on, which reports what is wrong with it.
+SDL_Texture* Texture::UploadFile(SDL_Renderer* renderer, int halvings, std::filesystem::path& from) {
+    if (surface_ || !upload_ || (arriving_ && arriving_())) return nullptr;
+    const std::filesystem::path& file = files_[halvings];
+    if (file.empty()) return nullptr;
+    const int scale = 1 << halvings;
+    const int width = (width_ + scale - 1) / scale, height = (height_ + scale - 1) / scale;
+    SDL_Texture* uploaded = upload_(renderer, file, width, height);
+    if (!uploaded) {
+        upload_ = nullptr;
+        return nullptr;
+    }
+    from = file;
+    uploadedWidth_ = width;
+    uploadedHeight_ = height;
+    return uploaded;
+}
+
 SDL_Texture* Texture::ForRenderer(SDL_Renderer* renderer, float detail) {
     const int halvings = HalvingsFor(detail);
     lastDrawn_ = frameCount;
@@ -87,6 +108,7 @@ SDL_Texture* Texture::ForRenderer(SDL_Renderer* renderer, float detail) {
     owner_ = renderer;
     detail_ = detail;
     std::filesystem::path from;
+    if ((gpu_ = UploadFile(renderer, halvings, from))) return Uploaded(from, nullptr);
     SurfacePtr reduced = ReadAtDetail(halvings, from);
     SDL_Surface* upload = reduced ? reduced.get() : halvings == 0 ? Pixels() : nullptr;
     if (!upload) return nullptr;  // unreadable: told once when read
@@ -96,14 +118,19 @@ SDL_Texture* Texture::ForRenderer(SDL_Renderer* renderer, float detail) {
         Log::Error("Texture \"" + path_ + "\" cannot be uploaded: " + SDL_GetError());
         return nullptr;
     }
+    uploadedWidth_ = upload->w;
+    uploadedHeight_ = upload->h;
+    return Uploaded(from, upload);
+}
+
+// The renderer's copy, made from `from` (or, with no file, from `pixels`).
+SDL_Texture* Texture::Uploaded(const std::filesystem::path& from, SDL_Surface* pixels) {
     if (DrawList* list = DrawList::Recording()) {
         if (from.empty())
-            list->NoteTexture(gpu_, upload);
+            list->NoteTexture(gpu_, pixels);
         else
             list->NoteTexture(gpu_, from);
     }
-    uploadedWidth_ = upload->w;
-    uploadedHeight_ = upload->h;
     SDL_SetTextureBlendMode(gpu_, SDL_BLENDMODE_BLEND);
     LiveTextures().push_back(this);
     LetGoOfPixels();

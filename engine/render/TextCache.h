@@ -52,9 +52,11 @@ public:
     // Strings not drawn for this many frames are let go.
     static constexpr int kKeepFrames = 120;
     // Fonts (a face at a size, its glyphs) not used for this many frames are
-    // closed: fitting a label tries many sizes, and a score's next number
-    // should not open its font again.
-    static constexpr int kFontKeepFrames = 600;
+    // closed: a score's next number should not open its font again, but each
+    // open face holds about 100 KB, and a play's labels fit to a dozen sizes,
+    // each with its outline, most drawn once (a level's banner). Opening one
+    // again costs about 0.5 ms.
+    static constexpr int kFontKeepFrames = 120;
     // Of the strings not drawn in the last frame, the most recently drawn are
     // kept up to this many bytes of pixels, for a label that comes back soon.
     // A score counting up draws a new string every frame and never goes back

@@ -97,6 +97,68 @@ TEST(PngReaderTest, ReadsEveryKindOfPngToTheSamePixelsAsSdlImage) {
     }
 }
 
+// Colour and alpha, as the build writes every picture, also comes a few rows
+// at a time, to the same pixels; any other kind is left to Decode.
+TEST(PngReaderTest, DecodesColourAndAlphaInBatchesOfRowsToTheSamePixels) {
+    TestFolders::Folder folder("png-reader");
+    const fs::path file = folder / "rgba.png";
+    WritePng(file, PNG_FORMAT_RGBA);
+    const SurfacePtr expected = ReadBySdlImage(file);
+    ASSERT_TRUE(expected);
+    for (const int rowsAtOnce : {1, 2, kHeight, kHeight + 3}) {
+        PngReader png;
+        std::string error;
+        ASSERT_TRUE(png.Open(file, 4096, error)) << error;
+        ASSERT_TRUE(png.CanDecodeRows());
+        SurfacePtr got(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32));
+        int nextRow = 0;
+        const bool isDecoded = png.DecodeRows(rowsAtOnce, [&](int first, int count, const unsigned char* pixels, int pitch) {
+            EXPECT_EQ(first, nextRow);
+            EXPECT_LE(count, rowsAtOnce);
+            for (int row = 0; row < count; ++row)
+                std::memcpy(static_cast<char*>(got->pixels) + (first + row) * got->pitch, pixels + row * pitch, kWidth * 4);
+            nextRow = first + count;
+            return true;
+        }, error);
+        EXPECT_TRUE(isDecoded) << rowsAtOnce << ": " << error;
+        EXPECT_EQ(nextRow, kHeight) << rowsAtOnce;
+        EXPECT_TRUE(SamePixels(*got, *expected)) << rowsAtOnce << " rows at once";
+    }
+    for (const png_uint_32 format : {PNG_FORMAT_RGB, PNG_FORMAT_GA, PNG_FORMAT_RGBA_COLORMAP}) {
+        WritePng(folder / "other.png", format);
+        PngReader png;
+        std::string error;
+        ASSERT_TRUE(png.Open(folder / "other.png", 4096, error)) << error;
+        EXPECT_FALSE(png.CanDecodeRows()) << format;
+        EXPECT_FALSE(png.DecodeRows(2, [](int, int, const unsigned char*, int) { return true; }, error)) << format;
+    }
+}
+
+// A file damaged past its header, or a receiver that gives up, ends the rows
+// with a reason and without a crash.
+TEST(PngReaderTest, RowsOfADamagedFileEndWithAReason) {
+    TestFolders::Folder folder("png-reader");
+    WritePng(folder / "good.png", PNG_FORMAT_RGBA);
+    const auto good = Bytes(folder / "good.png");
+    auto garbled = good;
+    for (std::size_t i = good.size() / 2; i < good.size() - 12; ++i) garbled[i] ^= 0x5a;
+    WriteBytes(folder / "garbled.png", garbled);
+    WriteBytes(folder / "cut.png", {good.begin(), good.begin() + static_cast<std::ptrdiff_t>(good.size() * 2 / 3)});
+    for (const char* name : {"garbled.png", "cut.png"}) {
+        PngReader png;
+        std::string error;
+        ASSERT_TRUE(png.Open(folder / name, 4096, error)) << name << ": " << error;
+        EXPECT_FALSE(png.DecodeRows(2, [](int, int, const unsigned char*, int) { return true; }, error)) << name;
+        EXPECT_NE(error.find("damaged"), std::string::npos) << name << ": " << error;
+    }
+    PngReader png;
+    std::string error;
+    ASSERT_TRUE(png.Open(folder / "good.png", 4096, error));
+    int batches = 0;
+    EXPECT_FALSE(png.DecodeRows(1, [&](int, int, const unsigned char*, int) { return ++batches < 2; }, error));
+    EXPECT_EQ(batches, 2) << "not asked again once it answered false";
+}
+
 // A damaged or hostile file is refused with a reason, before any pixels are
 // made for it, and nothing waits on a FIFO put in a picture's place.
 TEST(PngReaderTest, RefusesWhatIsNoPictureItCanHold) {

@@ -141,6 +141,25 @@ TEST_F(TextureTest, APictureIsReadWhenFirstDrawnAndLetGoOnceUploaded) {
     EXPECT_EQ(texture->InUploadedPixels({0, 0, 200, 100}).width, 200) << "full detail on the reference screen";
 }
 
+// A picture goes to the renderer a batch of rows at a time: bands that cross
+// the batches, and a last batch shorter than the others, land where they are.
+TEST_F(TextureTest, APictureDecodedStraightToTheRendererKeepsEveryRowInItsPlace) {
+    constexpr int kBands = 9, kBandRows = 13, kWidth = 201;  // 117 rows: batches of 32 end mid-band
+    SurfacePtr picture = Rgba(kWidth, kBands * kBandRows);
+    for (int band = 0; band < kBands; ++band)
+        Fill(picture.get(), {0, band * kBandRows, kWidth, kBandRows}, band % 2 ? kGreen : kRed);
+    ASSERT_EQ(IMG_SavePNG(picture.get(), (root_ / "Bands.png").c_str()), 0);
+    const auto texture = Show("Bands").GetSprite()->texture;
+    const SurfacePtr frame = Draw();
+    const int top = 960 - kBands * kBandRows / 2;  // centred at 100 pixels per unit, one to one
+    for (int band = 0; band < kBands; ++band)
+        for (const int row : {1, kBandRows / 2, kBandRows - 2}) {
+            const SDL_Color got = PixelAt(frame.get(), 540, top + band * kBandRows + row);
+            EXPECT_TRUE(Same(got, band % 2 ? kGreen : kRed, 2)) << "band " << band << " row " << row << ": " << Describe(got);
+        }
+    EXPECT_FALSE(texture->HoldsPixels());
+}
+
 TEST_F(TextureTest, ABrokenPictureIsReportedOnceAndDrawsNothing) {
     struct Case {
         const char* what;
