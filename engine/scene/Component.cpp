@@ -23,9 +23,11 @@ void Component::SetEnabled(bool enabled) {
     if (!awoken_ || destroyed_ || !object_->ActiveInHierarchy()) return;
     if (enabled && !enableNotified_) {
         enableNotified_ = true;
+        Runtime::NoteStepping(*this);
         OnEnable();
     } else if (!enabled && enableNotified_) {
         enableNotified_ = false;
+        Runtime::NoteStepping(*this);
         OnDisable();
     }
 }

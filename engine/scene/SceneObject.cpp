@@ -44,6 +44,7 @@ void SceneObject::NotifyActivation(bool becameActive) {
         } else {
             if (component->enableNotified_) {
                 component->enableNotified_ = false;
+                Runtime::NoteStepping(*component);
                 component->OnDisable();
             }
             if (runtime) runtime->StopAllRoutines(component.get());
