@@ -312,6 +312,8 @@ RoutineHandle Runtime::StartRoutine(Component* owner, std::string name, Routine 
         raw->stopped = true;
         raw->handle.destroy();
         raw->handle = {};
+    } else {
+        raw->wakeAt = WakeOf(handle);
     }
     return {raw->id};
 }
@@ -358,10 +360,17 @@ bool Runtime::AdvanceRoutine(Routine::Handle handle, RoutinePhase phase) {
     return handle.done();
 }
 
+double Runtime::WakeOf(Routine::Handle handle) {
+    while (handle.promise().child) handle = handle.promise().child;
+    return handle.promise().wakeAt;
+}
+
 void Runtime::ResumeRoutines(RoutinePhase phase) {
     for (std::size_t i = 0; i < routines_.size(); ++i) {
         RoutineState* r = routines_[i].get();
         if (r->stopped || !r->handle) continue;
+        // A wait for seconds not yet over is neither ready nor a wait for the frame's end.
+        if (!WaitForSeconds::IsDue(clock_.runningTime, r->wakeAt)) continue;
         r->running = true;
         const bool finished = AdvanceRoutine(r->handle, phase);
         r->running = false;
@@ -369,6 +378,8 @@ void Runtime::ResumeRoutines(RoutinePhase phase) {
             r->stopped = true;
             r->handle.destroy();
             r->handle = {};
+        } else {
+            r->wakeAt = WakeOf(r->handle);
         }
     }
     std::erase_if(routines_, [](const auto& r) { return r->stopped && !r->running; });

@@ -167,6 +167,7 @@ private:
         std::string name;
         std::uint64_t id;
         Routine::Handle handle;
+        double wakeAt = 0;  // its innermost routine's wait for seconds, if any
         bool running = false;
         bool stopped = false;
     };
@@ -182,6 +183,7 @@ private:
     void LeaveStep(int index, Component& component);
     void ResumeRoutines(RoutinePhase phase);
     bool AdvanceRoutine(Routine::Handle handle, RoutinePhase phase);
+    static double WakeOf(Routine::Handle handle);
     void StopRoutinesWhere(const std::function<bool(const RoutineState&)>& match);
     void EndFrame();
     bool IsPresentHeld() const;
