@@ -180,8 +180,10 @@ void Runtime::NoteStepping(Component& component) {
 }
 
 void Runtime::UpdateStepping(Component& c) {
-    if (c.enableNotified_ && !c.started_) areStartsDue_ = true;
-    const bool isStepping = c.started_ && c.enableNotified_ && !c.destroyed_;
+    if (!c.object_) return;  // not attached yet: nothing to step
+    const bool isLive = c.enabled_ && !c.destroyed_ && c.object_->ActiveInHierarchy();
+    if (isLive && c.awoken_ && !c.started_) areStartsDue_ = true;
+    const bool isStepping = isLive && c.started_;
     if (isStepping == c.isStepping_) return;
     c.isStepping_ = isStepping;
     for (int i = 0; i < kStepCount; ++i)
@@ -207,11 +209,11 @@ void Runtime::Awaken(Component* c) {
     if (c->destroyed_) return;
     if (!c->awoken_) {
         c->awoken_ = true;
+        UpdateStepping(*c);
         c->Awake();
     }
     if (c->enabled_ && !c->enableNotified_ && !c->destroyed_ && c->object_->ActiveInHierarchy()) {
         c->enableNotified_ = true;
-        UpdateStepping(*c);
         c->OnEnable();
     }
 }
@@ -243,7 +245,6 @@ void Runtime::DestroyComponentNow(Component* c) {
     if (c->destroyed_) return;
     if (c->enableNotified_) {
         c->enableNotified_ = false;
-        UpdateStepping(*c);
         c->OnDisable();
     }
     if (c->awoken_) c->OnDestroy();
@@ -402,7 +403,7 @@ void Runtime::ForEachActive(std::uint8_t step, void (*run)(Component&)) {
     for (std::size_t i = 0; i < list.size();) {
         Component* c = list[i];
         const std::uint64_t edits = steppingEdits_;
-        if (c->IsActiveAndEnabled()) run(*c);
+        run(*c);
         if (edits == steppingEdits_)
             ++i;
         else

@@ -157,8 +157,8 @@ public:
     // The per-frame steps, as bits: a component's base step reports that it has none.
     static constexpr std::uint8_t kFixedStep = 1, kUpdateStep = 2, kLateStep = 4;
     static void NoteStepUnused(Component& component, std::uint8_t step);
-    // A component was enabled or disabled (its OnEnable or OnDisable is due):
-    // it joins or leaves the steps' lists.
+    // A component was enabled or disabled, woken, or its object's activity in
+    // the hierarchy changed: it joins or leaves the steps' lists.
     static void NoteStepping(Component& component);
 
 private:
