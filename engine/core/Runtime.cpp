@@ -412,7 +412,7 @@ void Runtime::ForEachActive(std::uint8_t step, void (*run)(Component&)) {
 }
 
 void Runtime::RunStarts() {
-    // Only after a component was added or enabled can one be waiting to start.
+    // Only after a component was added, woken, enabled or activated can one be waiting to start.
     if (!std::exchange(areStartsDue_, false)) return;
     // Components added by a Start are appended and started in this same walk.
     for (std::size_t i = 0; i < unstarted_.size(); ++i) {

@@ -206,4 +206,25 @@ TEST_F(HierarchyCacheTest, AStepSeesWhatAnEarlierStepSwitchedInTheSameWalk) {
     EXPECT_EQ(Frame(), "w.Update y.Update w.Late y.Late");
 }
 
+// Destruction waits for the frame's end; until then the object's activity
+// still decides whether its components are stepped.
+TEST_F(HierarchyCacheTest, AnObjectDestroyedThisFrameIsSteppedWhileActiveUntilItGoes) {
+    SceneObject& object = runtime.CreateObject("Object");
+    SceneObject& shown = runtime.CreateObject("Shown");
+    SceneObject& hidden = runtime.CreateObject("Hidden");
+    auto& s = object.AddComponent<Switcher>();
+    shown.AddComponent<Stepper>("y");
+    hidden.AddComponent<Stepper>("z");
+    EXPECT_EQ(Frame(), "s.Update y.Update z.Update y.Late z.Late");
+    hidden.SetActive(false);
+    s.once = [&] {
+        Destroy(&shown);
+        shown.SetActive(false);
+        Destroy(&hidden);
+        hidden.SetActive(true);
+    };
+    EXPECT_EQ(Frame(), "s.Update z.Update z.Late");
+    EXPECT_EQ(Frame(), "s.Update");
+}
+
 }  // namespace
