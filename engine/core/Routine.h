@@ -18,6 +18,7 @@ class Routine {
 public:
     struct promise_type {
         std::function<bool()> ready;  // tested once per frame; none: the next frame
+        double wakeAt = 0;            // a wait for seconds: not ready before this running time
         bool endOfFrame = false;
         std::int64_t suspendedAtFrame = -1;
         std::coroutine_handle<promise_type> child;
@@ -70,6 +71,7 @@ struct NextFrame {
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const {
         h.promise().ready = nullptr;
+        h.promise().wakeAt = 0;
         h.promise().suspendedAtFrame = CurrentFrameForRoutines();
     }
     void await_resume() const noexcept {}
@@ -91,6 +93,7 @@ struct WaitUntil {
     void await_suspend(Routine::Handle h) {
         h.promise().ready = std::move(*predicate);
         delete std::exchange(predicate, nullptr);
+        h.promise().wakeAt = 0;
         h.promise().suspendedAtFrame = CurrentFrameForRoutines();
     }
     void await_resume() const noexcept {}
@@ -101,16 +104,30 @@ struct WaitWhile : WaitUntil {
     explicit WaitWhile(Predicate p) : WaitUntil([p] { return !p(); }) {}
 };
 
-// Seconds of scaled game time, counted from the moment of the wait.
+// Seconds of scaled game time, counted from the moment of the wait. The
+// runtime passes the routine by until then without resuming it.
 struct WaitForSeconds : WaitUntil {
-    explicit WaitForSeconds(float seconds)
-        : WaitUntil([end = CurrentTimeForRoutines() + seconds] { return CurrentTimeForRoutines() + 1e-6 >= end; }) {}
+    explicit WaitForSeconds(float seconds) : WaitForSeconds(Until{CurrentTimeForRoutines() + seconds}) {}
+    void await_suspend(Routine::Handle h) {
+        WaitUntil::await_suspend(h);
+        h.promise().wakeAt = end;
+    }
+    static bool IsDue(double now, double end) { return now + 1e-6 >= end; }
+
+private:
+    struct Until {
+        double end;
+    };
+    explicit WaitForSeconds(Until until)
+        : WaitUntil([end = until.end] { return IsDue(CurrentTimeForRoutines(), end); }), end(until.end) {}
+    double end;
 };
 
 struct WaitForEndOfFrame {
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const {
         h.promise().ready = nullptr;
+        h.promise().wakeAt = 0;
         h.promise().endOfFrame = true;
         h.promise().suspendedAtFrame = CurrentFrameForRoutines();
     }

@@ -17,6 +17,9 @@ Runtime* gCurrent = nullptr;
 constexpr float kHeadlessFrame = 1.f / 60.f;
 constexpr float kMaxFrameTime = 0.1f;  // a long stall must not fling the physics
 constexpr int kMaxPhysicsStepsPerFrame = 8;
+constexpr int kStepCount = 3;
+int StepIndex(std::uint8_t step) { return step == Runtime::kFixedStep ? 0 : step == Runtime::kUpdateStep ? 1 : 2; }
+std::uint8_t StepBit(int index) { return static_cast<std::uint8_t>(1 << index); }
 }  // namespace
 
 std::int64_t CurrentFrameForRoutines() { return gCurrent ? gCurrent->Timing().frameCount : 0; }
@@ -160,22 +163,53 @@ void Runtime::ProcessSceneLoads() {
 // ---------------------------------------------------------------- objects and components
 
 void Runtime::Register(Component* component) {
+    component->order_ = ++lastOrder_;
     registry_.push_back(component);
     unstarted_.push_back(component);
-    areSteppersStale_ = true;
+    areStartsDue_ = true;
 }
 
 void Runtime::NoteStepUnused(Component& component, std::uint8_t step) {
     if (component.stepsWithout_ & step) return;
     component.stepsWithout_ |= step;
-    if (gCurrent) gCurrent->areSteppersStale_ = true;
+    if (gCurrent && component.isStepping_) gCurrent->LeaveStep(StepIndex(step), component);
 }
+
+void Runtime::NoteStepping(Component& component) {
+    if (gCurrent) gCurrent->UpdateStepping(component);
+}
+
+void Runtime::UpdateStepping(Component& c) {
+    if (!c.object_) return;  // not attached yet: nothing to step
+    const bool isLive = c.enabled_ && !c.destroyed_ && c.object_->ActiveInHierarchy();
+    if (isLive && c.awoken_ && !c.started_) areStartsDue_ = true;
+    const bool isStepping = isLive && c.started_;
+    if (isStepping == c.isStepping_) return;
+    c.isStepping_ = isStepping;
+    for (int i = 0; i < kStepCount; ++i)
+        if (!(c.stepsWithout_ & StepBit(i))) isStepping ? JoinStep(i, c) : LeaveStep(i, c);
+}
+
+void Runtime::JoinStep(int index, Component& component) {
+    auto& list = stepping_[index];
+    list.insert(std::lower_bound(list.begin(), list.end(), &component, IsAddedBefore), &component);
+    ++steppingEdits_;
+}
+
+void Runtime::LeaveStep(int index, Component& component) {
+    auto& list = stepping_[index];
+    const auto at = std::lower_bound(list.begin(), list.end(), &component, IsAddedBefore);
+    if (at != list.end() && *at == &component) list.erase(at);
+    ++steppingEdits_;
+}
+
 void Runtime::QueueAwake(Component* component) { pendingAwake_.push_back(component); }
 
 void Runtime::Awaken(Component* c) {
     if (c->destroyed_) return;
     if (!c->awoken_) {
         c->awoken_ = true;
+        UpdateStepping(*c);
         c->Awake();
     }
     if (c->enabled_ && !c->enableNotified_ && !c->destroyed_ && c->object_->ActiveInHierarchy()) {
@@ -216,6 +250,7 @@ void Runtime::DestroyComponentNow(Component* c) {
     if (c->awoken_) c->OnDestroy();
     StopAllRoutines(c);
     c->destroyed_ = true;
+    UpdateStepping(*c);
     c->object_->ForgetLookups();
     registryDirty_ = true;
 }
@@ -260,7 +295,6 @@ void Runtime::CompactRegistry() {
     const auto isDestroyed = [](Component* c) { return c->destroyed_; };
     std::erase_if(registry_, isDestroyed);
     std::erase_if(unstarted_, isDestroyed);
-    areSteppersStale_ = true;
     registryDirty_ = false;
 }
 
@@ -279,6 +313,8 @@ RoutineHandle Runtime::StartRoutine(Component* owner, std::string name, Routine 
         raw->stopped = true;
         raw->handle.destroy();
         raw->handle = {};
+    } else {
+        raw->wakeAt = WakeOf(handle);
     }
     return {raw->id};
 }
@@ -325,10 +361,17 @@ bool Runtime::AdvanceRoutine(Routine::Handle handle, RoutinePhase phase) {
     return handle.done();
 }
 
+double Runtime::WakeOf(Routine::Handle handle) {
+    while (handle.promise().child) handle = handle.promise().child;
+    return handle.promise().wakeAt;
+}
+
 void Runtime::ResumeRoutines(RoutinePhase phase) {
     for (std::size_t i = 0; i < routines_.size(); ++i) {
         RoutineState* r = routines_[i].get();
         if (r->stopped || !r->handle) continue;
+        // A wait for seconds not yet over is neither ready nor a wait for the frame's end.
+        if (!WaitForSeconds::IsDue(clock_.runningTime, r->wakeAt)) continue;
         r->running = true;
         const bool finished = AdvanceRoutine(r->handle, phase);
         r->running = false;
@@ -336,6 +379,8 @@ void Runtime::ResumeRoutines(RoutinePhase phase) {
             r->stopped = true;
             r->handle.destroy();
             r->handle = {};
+        } else {
+            r->wakeAt = WakeOf(r->handle);
         }
     }
     std::erase_if(routines_, [](const auto& r) { return r->stopped && !r->running; });
@@ -351,34 +396,30 @@ float Runtime::NextDeltaTime() {
     return static_cast<float>(std::clamp(elapsed, 0.0, static_cast<double>(kMaxFrameTime)));
 }
 
-const std::vector<Component*>& Runtime::Steppers(std::uint8_t step) {
-    if (areSteppersStale_) {
-        for (int i = 0; i < 3; ++i) {
-            const std::uint8_t bit = static_cast<std::uint8_t>(1 << i);
-            steppers_[i].clear();
-            for (Component* c : registry_)
-                if (!(c->stepsWithout_ & bit)) steppers_[i].push_back(c);
-        }
-        areSteppersStale_ = false;
-    }
-    return steppers_[step == kFixedStep ? 0 : step == kUpdateStep ? 1 : 2];
-}
-
 void Runtime::ForEachActive(std::uint8_t step, void (*run)(Component&)) {
-    // Not rebuilt during the walk: what a step adds has not started, so it is not stepped this frame.
-    const std::vector<Component*>& steppers = Steppers(step);
-    for (std::size_t i = 0; i < steppers.size(); ++i) {
-        Component* c = steppers[i];
-        if (c->started_ && !c->destroyed_ && !(c->stepsWithout_ & step) && c->IsActiveAndEnabled()) run(*c);
+    // What a step adds has not started, so it is not stepped this frame; what
+    // a step enables later in the order is, and what it disables is not.
+    const std::vector<Component*>& list = stepping_[StepIndex(step)];
+    for (std::size_t i = 0; i < list.size();) {
+        Component* c = list[i];
+        const std::uint64_t edits = steppingEdits_;
+        run(*c);
+        if (edits == steppingEdits_)
+            ++i;
+        else
+            i = static_cast<std::size_t>(std::upper_bound(list.begin(), list.end(), c, IsAddedBefore) - list.begin());
     }
 }
 
 void Runtime::RunStarts() {
+    // Only after a component was added, woken, enabled or activated can one be waiting to start.
+    if (!std::exchange(areStartsDue_, false)) return;
     // Components added by a Start are appended and started in this same walk.
     for (std::size_t i = 0; i < unstarted_.size(); ++i) {
         Component* c = unstarted_[i];
         if (!c->started_ && c->awoken_ && !c->destroyed_ && c->IsActiveAndEnabled()) {
             c->started_ = true;
+            UpdateStepping(*c);
             c->Start();
         }
     }

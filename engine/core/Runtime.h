@@ -157,6 +157,9 @@ public:
     // The per-frame steps, as bits: a component's base step reports that it has none.
     static constexpr std::uint8_t kFixedStep = 1, kUpdateStep = 2, kLateStep = 4;
     static void NoteStepUnused(Component& component, std::uint8_t step);
+    // A component was enabled or disabled, woken, or its object's activity in
+    // the hierarchy changed: it joins or leaves the steps' lists.
+    static void NoteStepping(Component& component);
 
 private:
     struct RoutineState {
@@ -164,6 +167,7 @@ private:
         std::string name;
         std::uint64_t id;
         Routine::Handle handle;
+        double wakeAt = 0;  // its innermost routine's wait for seconds, if any
         bool running = false;
         bool stopped = false;
     };
@@ -173,9 +177,13 @@ private:
     void RunStarts();
     void RunPhysics(float dt);
     void ForEachActive(std::uint8_t step, void (*run)(Component&));
-    const std::vector<Component*>& Steppers(std::uint8_t step);
+    void UpdateStepping(Component& component);
+    static bool IsAddedBefore(const Component* a, const Component* b) { return a->order_ < b->order_; }
+    void JoinStep(int index, Component& component);
+    void LeaveStep(int index, Component& component);
     void ResumeRoutines(RoutinePhase phase);
     bool AdvanceRoutine(Routine::Handle handle, RoutinePhase phase);
+    static double WakeOf(Routine::Handle handle);
     void StopRoutinesWhere(const std::function<bool(const RoutineState&)>& match);
     void EndFrame();
     bool IsPresentHeld() const;
@@ -209,10 +217,14 @@ private:
     std::vector<Component*> registry_;
     bool registryDirty_ = false;
     // Kept between frames so a frame walks only what it has to: the components
-    // not started yet, and for each step those that may have it (registry order).
+    // not started yet (walked only after one may have become startable), and
+    // for each step those started, enabled and active that have it, in the
+    // order they were added. A walk notes edits to find its place again.
     std::vector<Component*> unstarted_;
-    std::vector<Component*> steppers_[3];
-    bool areSteppersStale_ = true;
+    bool areStartsDue_ = false;
+    std::vector<Component*> stepping_[3];
+    std::uint64_t steppingEdits_ = 0;
+    std::uint64_t lastOrder_ = 0;
     std::vector<Component*> pendingAwake_;
     int buildDepth_ = 0;
     std::vector<std::weak_ptr<SceneObject>> destroyObjects_;

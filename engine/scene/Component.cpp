@@ -20,6 +20,7 @@ bool Component::IsActiveAndEnabled() const { return enabled_ && !destroyed_ && o
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    Runtime::NoteStepping(*this);
     if (!awoken_ || destroyed_ || !object_->ActiveInHierarchy()) return;
     if (enabled && !enableNotified_) {
         enableNotified_ = true;

@@ -18,7 +18,9 @@ struct Collision2D;
 // FixedUpdate (each physics step), Update, LateUpdate, OnDisable, OnDestroy.
 // Most components have no per-frame steps: the base FixedUpdate, Update and
 // LateUpdate do nothing but tell the runtime so, which then leaves the
-// component out of that step's walk. An override never calls them.
+// component out of that step's walk. An override never calls them. A step
+// reaches only components started, enabled and active, in the order they
+// were added.
 class Component : public std::enable_shared_from_this<Component> {
 public:
     virtual ~Component();
@@ -76,6 +78,8 @@ private:
     bool enableNotified_ = false;  // OnEnable was called and OnDisable is owed
     bool destroyed_ = false;
     std::uint8_t stepsWithout_ = 0;  // the steps (Runtime::Step bits) whose base did nothing here
+    bool isStepping_ = false;        // in the runtime's lists of the steps it has
+    std::uint64_t order_ = 0;        // when it was added: the steps' order
 };
 
 }  // namespace Engine

@@ -14,6 +14,7 @@ SceneObject::~SceneObject() { NoteHierarchyChange(); }
 void SceneObject::RefreshActiveInHierarchy() {
     NoteHierarchyChange();
     activeInHierarchy_ = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
+    for (const auto& component : components_) Runtime::NoteStepping(*component);
     for (const auto& child : children_) child->RefreshActiveInHierarchy();
 }
 

@@ -40,9 +40,29 @@ protected:
     void LateUpdate() override { gSteps.push_back("late.Late"); }
 };
 
+// Does what it is told once, in its Update.
+class Switcher : public Component {
+public:
+    std::function<void()> once;
+
+protected:
+    void Update() override {
+        gSteps.push_back("s.Update");
+        if (auto action = std::exchange(once, {})) action();
+    }
+};
+
 class HierarchyCacheTest : public ::testing::Test {
 protected:
     Runtime runtime;
+
+    std::string Frame() {
+        gSteps.clear();
+        runtime.Frame();
+        std::string steps;
+        for (const std::string& step : gSteps) steps += (steps.empty() ? "" : " ") + step;
+        return steps;
+    }
 };
 
 TEST_F(HierarchyCacheTest, ActivityInTheHierarchyFollowsActivationAndReparenting) {
@@ -131,13 +151,7 @@ TEST_F(HierarchyCacheTest, EachStepReachesTheComponentsThatHaveItInOrderAfterEve
     auto& a = object.AddComponent<Stepper>("a");
     object.AddComponent<LateOnly>();
     auto& b = object.AddComponent<Stepper>("b");
-    const auto frame = [this] {
-        gSteps.clear();
-        runtime.Frame();
-        std::string steps;
-        for (const std::string& step : gSteps) steps += (steps.empty() ? "" : " ") + step;
-        return steps;
-    };
+    const auto frame = [this] { return Frame(); };
     const std::string all = "a.Update b.Update a.Late late.Late b.Late";
     EXPECT_EQ(frame(), all);
     EXPECT_EQ(frame(), all) << "once the steps a component lacks are known";
@@ -158,6 +172,59 @@ TEST_F(HierarchyCacheTest, EachStepReachesTheComponentsThatHaveItInOrderAfterEve
     EXPECT_EQ(frame(), "");
     object.SetActive(true);
     EXPECT_EQ(frame(), "b.Update a'.Update late.Late b.Late a'.Late");
+}
+
+// A step switches others on and off while the walk is on: what it enables
+// later in the order is stepped in this same walk, what it disables is not,
+// and what it enables earlier waits for the next walk.
+TEST_F(HierarchyCacheTest, AStepSeesWhatAnEarlierStepSwitchedInTheSameWalk) {
+    SceneObject& object = runtime.CreateObject("Object");
+    SceneObject& other = runtime.CreateObject("Other");
+    auto& w = object.AddComponent<Stepper>("w");
+    auto& s = object.AddComponent<Switcher>();
+    auto& y = object.AddComponent<Stepper>("y");
+    auto& z = other.AddComponent<Stepper>("z");
+    EXPECT_EQ(Frame(), "w.Update s.Update y.Update z.Update w.Late y.Late z.Late");
+    w.SetEnabled(false);
+    other.SetActive(false);
+    EXPECT_EQ(Frame(), "s.Update y.Update y.Late");
+
+    s.once = [&] {
+        y.SetEnabled(false);
+        other.SetActive(true);
+        w.SetEnabled(true);
+    };
+    EXPECT_EQ(Frame(), "s.Update z.Update w.Late z.Late");
+    EXPECT_EQ(Frame(), "w.Update s.Update z.Update w.Late z.Late");
+
+    s.once = [&] {
+        s.SetEnabled(false);
+        y.SetEnabled(true);
+        z.SetEnabled(false);
+    };
+    EXPECT_EQ(Frame(), "w.Update s.Update y.Update w.Late y.Late");
+    EXPECT_EQ(Frame(), "w.Update y.Update w.Late y.Late");
+}
+
+// Destruction waits for the frame's end; until then the object's activity
+// still decides whether its components are stepped.
+TEST_F(HierarchyCacheTest, AnObjectDestroyedThisFrameIsSteppedWhileActiveUntilItGoes) {
+    SceneObject& object = runtime.CreateObject("Object");
+    SceneObject& shown = runtime.CreateObject("Shown");
+    SceneObject& hidden = runtime.CreateObject("Hidden");
+    auto& s = object.AddComponent<Switcher>();
+    shown.AddComponent<Stepper>("y");
+    hidden.AddComponent<Stepper>("z");
+    EXPECT_EQ(Frame(), "s.Update y.Update z.Update y.Late z.Late");
+    hidden.SetActive(false);
+    s.once = [&] {
+        Destroy(&shown);
+        shown.SetActive(false);
+        Destroy(&hidden);
+        hidden.SetActive(true);
+    };
+    EXPECT_EQ(Frame(), "s.Update z.Update z.Late");
+    EXPECT_EQ(Frame(), "s.Update");
 }
 
 }  // namespace

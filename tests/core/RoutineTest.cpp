@@ -54,6 +54,18 @@ Routine Outer(std::vector<std::int64_t>& marks) {
     co_await Frames(marks);
     marks.push_back(-1);
 }
+
+// Every kind of wait in turn, the first for seconds inside a nested routine.
+Routine EveryWait(std::vector<std::int64_t>& marks, const bool& flag) {
+    co_await Seconds(marks, 0.5f);
+    marks.push_back(Time::FrameCount());
+    co_await NextFrame();
+    marks.push_back(Time::FrameCount());
+    co_await WaitUntil([&] { return flag; });
+    marks.push_back(Time::FrameCount());
+    co_await WaitForSeconds(0);
+    marks.push_back(Time::FrameCount());
+}
 }  // namespace
 
 TEST_F(RoutineTest, StartsAtOnceThenResumesOncePerFrame) {
@@ -116,6 +128,16 @@ TEST_F(RoutineTest, RoutinesEndWithTheirObjectDestroyedOrDeactivated) {
     Destroy(&host.Object());
     Run(3);
     EXPECT_EQ(marks.size(), 2u);
+}
+
+TEST_F(RoutineTest, EachWaitTakesOverFromTheOneBefore) {
+    bool flag = false;
+    host.StartRoutine(EveryWait(marks, flag));
+    Run(40);
+    EXPECT_EQ(marks, (std::vector<std::int64_t>{30, 30, 31}));
+    flag = true;
+    Run(3);
+    EXPECT_EQ(marks, (std::vector<std::int64_t>{30, 30, 31, 40, 41}));
 }
 
 TEST_F(RoutineTest, AwaitingARoutineRunsItToItsEnd) {

@@ -90,6 +90,30 @@ TEST_P(SwitchedTriggerTest, SwitchedOffReportsNothingAndSwitchedOnReportsAgain) 
     EXPECT_EQ(probe.Reports(), 2);  // each switching on is a new entry
 }
 
+// A static collider switched off is not kept in place (nothing can touch it),
+// so one moved meanwhile must touch where it is from the first step it is on.
+TEST_P(SwitchedTriggerTest, OneMovedWhileOffTouchesWhereItIsOnceSwitchedOn) {
+    SceneObject& trigger = Object("trigger", {0, 0});
+    trigger.AddComponent<BoxCollider2D>().SetIsTrigger(true);
+    ContactRecorder& probe = Probe({0, 0});
+    Steps(5);
+    ASSERT_EQ(probe.Reports(), 1);
+
+    GetParam().setOn(trigger, false);
+    trigger.GetTransform().SetPosition({5, 0});
+    Steps(5);
+    GetParam().setOn(trigger, true);
+    Steps(5);
+    EXPECT_EQ(probe.Reports(), 1);  // away from the probe now
+
+    GetParam().setOn(trigger, false);
+    Steps(5);
+    trigger.GetTransform().SetPosition({0, 0});
+    GetParam().setOn(trigger, true);
+    Steps(1);
+    EXPECT_EQ(probe.Reports(), 2);  // back over it
+}
+
 INSTANTIATE_TEST_SUITE_P(Ways, SwitchedTriggerTest, ::testing::ValuesIn(kSwitches),
                          [](const auto& info) { return std::string(info.param.name); });
 
