@@ -91,16 +91,26 @@ namespace {
 // A picture as RGBA pixels, or null with the reason logged. A PNG is read by
 // libpng directly, which may also run on the threads decoding ahead; other
 // kinds (WebP) by SDL_image.
+// The whole picture: a band the file leaves out is put back.
+SDL_Surface* WholeOf(const std::string& path, DecodedPicture decoded) {
+    if (!decoded || !decoded.band.IsCut()) return decoded.pixels.release();
+    SurfacePtr whole = WholePicture(decoded.pixels.get(), decoded.band);
+    if (!whole) Log::Error("Asset \"" + path + "\" has no room to be drawn whole");
+    return whole.release();
+}
+
 SDL_Surface* ReadRgba(const std::string& path, const std::filesystem::path& file) {
     ReadAhead::Note(file);
-    if (SurfacePtr early = DecodeAhead::Take(file)) return early.release();
+    if (DecodedPicture early = DecodeAhead::Take(file)) return WholeOf(path, std::move(early));
 #if !defined(__EMSCRIPTEN__)
     PngReader png;
     std::string error;
     if (png.Open(file, Assets::MaxPictureSide, error) || png.IsPng()) {
-        SurfacePtr pixels = error.empty() ? png.Decode(error) : nullptr;
-        if (!pixels) Log::Error("Asset \"" + path + "\" cannot be read: " + file.string() + " " + error);
-        return pixels.release();
+        if (!png.BandProblem().empty())
+            Log::Warning("Asset \"" + path + "\": " + file.string() + " " + png.BandProblem() + "; read as it is");
+        DecodedPicture decoded{error.empty() ? png.Decode(error) : nullptr, png.Band()};
+        if (!decoded) Log::Error("Asset \"" + path + "\" cannot be read: " + file.string() + " " + error);
+        return WholeOf(path, std::move(decoded));
     }
 #endif
     SDL_Surface* loaded = IMG_Load(file.c_str());
@@ -118,27 +128,47 @@ SDL_Surface* ReadRgba(const std::string& path, const std::filesystem::path& file
 #if !defined(__EMSCRIPTEN__)
 constexpr int kRowsAtOnce = 32;
 
-bool TakesRgba(SDL_Renderer* renderer) {
-    SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
+bool TakesRgba(const SDL_RendererInfo& info) {
     return std::find(info.texture_formats, info.texture_formats + info.num_texture_formats, SDL_PIXELFORMAT_RGBA32) !=
            info.texture_formats + info.num_texture_formats;
 }
 
+// Whether a picture can be drawn as the pieces either side of a band it
+// leaves out and look the same. SDL's software renderer stretches each copy
+// on a pixel grid of its own, so a stretched picture's pieces would meet a
+// pixel off; the accelerated ones interpolate every piece exactly as the
+// whole. The software renderer gets the whole picture.
+bool StitchesBands(const SDL_RendererInfo& info) { return (info.flags & SDL_RENDERER_SOFTWARE) == 0; }
+
+// Whether stored pixels of `width` x `height` less `band` are the picture of that size.
+bool IsWholeOf(int storedWidth, int storedHeight, const PictureBand& band, int width, int height) {
+    return storedWidth + band.columns.cut == width && storedHeight + band.rows.cut == height;
+}
+
 // A PNG decoded into the renderer's copy a few rows at a time (or handed over
 // whole when it was decoded ahead): only the file and one batch of rows are
-// held beside the copy.
-SDL_Texture* UploadPng(SDL_Renderer* renderer, const std::filesystem::path& file, int width, int height) {
+// held beside the copy. The copy is of the stored pixels, without the band
+// the file leaves out.
+SDL_Texture* UploadPng(SDL_Renderer* renderer, const std::filesystem::path& file, int width, int height,
+                       PictureBand& band) {
     ReadAhead::Note(file);
-    if (SurfacePtr early = DecodeAhead::Take(file)) {
-        if (early->w != width || early->h != height) return nullptr;
-        return SDL_CreateTextureFromSurface(renderer, early.get());
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0) return nullptr;
+    if (DecodedPicture early = DecodeAhead::Take(file)) {
+        if (early.band.IsCut() && !StitchesBands(info)) early = {WholePicture(early.pixels.get(), early.band), {}};
+        if (!early || !IsWholeOf(early.pixels->w, early.pixels->h, early.band, width, height)) return nullptr;
+        band = early.band;
+        return SDL_CreateTextureFromSurface(renderer, early.pixels.get());
     }
     PngReader png;
     std::string error;
-    if (!TakesRgba(renderer) || !png.Open(file, Assets::MaxPictureSide, error) || png.Width() != width ||
-        png.Height() != height || !png.CanDecodeRows())
+    if (!TakesRgba(info) || !png.Open(file, Assets::MaxPictureSide, error) || !png.BandProblem().empty() ||
+        (png.Band().IsCut() && !StitchesBands(info)) ||
+        !IsWholeOf(png.Width(), png.Height(), png.Band(), width, height) || !png.CanDecodeRows())
         return nullptr;
+    band = png.Band();
+    width = png.Width();
+    height = png.Height();
     SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
     if (!texture) return nullptr;
     const bool isDecoded = png.DecodeRows(kRowsAtOnce, [&](int first, int count, const unsigned char* pixels, int pitch) {

@@ -21,7 +21,7 @@ enum class Stage { Waiting, Decoding, Done, Taken };
 struct Picture {
     std::filesystem::path file;
     Stage stage = Stage::Waiting;
-    SurfacePtr pixels;
+    DecodedPicture decoded;
 };
 
 struct State {
@@ -49,16 +49,17 @@ std::uintmax_t BytesOf(int width, int height) { return std::uintmax_t{4} * stati
 
 // The pixels, when the picture can be decoded; what is wrong with it is not
 // told here: its caller reads it again then, and says.
-SurfacePtr ReadNow(const std::filesystem::path& file) {
+DecodedPicture ReadNow(const std::filesystem::path& file) {
 #if !defined(__EMSCRIPTEN__)
     PngReader png;
     std::string error;
-    const bool mayHold = png.Open(file, Assets::MaxPictureSide, error) &&
+    const bool mayHold = png.Open(file, Assets::MaxPictureSide, error) && png.BandProblem().empty() &&
                          BytesOf(png.Width(), png.Height()) <= DecodeAhead::kMaxBytes;
-    return mayHold ? png.Decode(error) : nullptr;
+    if (!mayHold) return {};
+    return {png.Decode(error), png.Band()};
 #else
     (void)file;
-    return nullptr;
+    return {};
 #endif
 }
 
@@ -76,22 +77,22 @@ Picture* NextPicture(State& state) {
 }
 
 // One picture: its pixels, when they are decodable and fit what may be held.
-SurfacePtr Decode(State& state, const std::filesystem::path& file) {
+DecodedPicture Decode(State& state, const std::filesystem::path& file) {
     PngReader png;
     std::string error;
-    if (!png.Open(file, Assets::MaxPictureSide, error)) return nullptr;
+    if (!png.Open(file, Assets::MaxPictureSide, error) || !png.BandProblem().empty()) return {};
     const std::uintmax_t bytes = BytesOf(png.Width(), png.Height());
     {
         std::lock_guard guard(state.lock);
-        if (state.heldBytes + bytes > DecodeAhead::kMaxBytes) return nullptr;
+        if (state.heldBytes + bytes > DecodeAhead::kMaxBytes) return {};
         state.heldBytes += bytes;
     }
-    SurfacePtr pixels = png.Decode(error);
-    if (!pixels) {
+    DecodedPicture decoded{png.Decode(error), png.Band()};
+    if (!decoded) {
         std::lock_guard guard(state.lock);
         state.heldBytes -= bytes;
     }
-    return pixels;
+    return decoded;
 }
 
 void DecodePictures(State& state) {
@@ -99,9 +100,9 @@ void DecodePictures(State& state) {
     while (Picture* picture = NextPicture(state)) {
         const std::filesystem::path file = picture->file;
         guard.unlock();
-        SurfacePtr pixels = Decode(state, file);
+        DecodedPicture decoded = Decode(state, file);
         guard.lock();
-        picture->pixels = std::move(pixels);  // the list does not grow while threads run: the pointer holds
+        picture->decoded = std::move(decoded);  // the list does not grow while threads run: the pointer holds
         picture->stage = Stage::Done;
         state.decoded.notify_all();
     }
@@ -120,7 +121,7 @@ void DecodeAhead::Begin(const std::vector<std::filesystem::path>& files, int thr
         state.pictures.clear();
         for (const auto& file : files) {
             if (state.pictures.size() >= kMaxPictures) break;
-            state.pictures.push_back({file.lexically_normal(), Stage::Waiting, nullptr});
+            state.pictures.push_back({file.lexically_normal(), Stage::Waiting, {}});
         }
     }
 #if !defined(__EMSCRIPTEN__)
@@ -135,23 +136,23 @@ void DecodeAhead::Begin(const std::vector<std::filesystem::path>& files, int thr
 #endif
 }
 
-SurfacePtr DecodeAhead::Take(const std::filesystem::path& file) {
+DecodedPicture DecodeAhead::Take(const std::filesystem::path& file) {
     State& state = Current();
     std::unique_lock guard(state.lock);
-    if (state.pictures.empty()) return nullptr;
+    if (state.pictures.empty()) return {};
     const std::filesystem::path wanted = file.lexically_normal();
     const auto found = std::find_if(state.pictures.begin(), state.pictures.end(),
                                     [&](const Picture& picture) { return picture.file == wanted; });
-    if (found == state.pictures.end()) return nullptr;
+    if (found == state.pictures.end()) return {};
     state.decoded.wait(guard, [&] { return found->stage != Stage::Decoding; });
     const Stage stage = std::exchange(found->stage, Stage::Taken);  // a second ask, or a thread later, finds nothing
     if (stage == Stage::Waiting) {
         guard.unlock();
         return ReadNow(file);  // sooner than waiting for a thread to get to it
     }
-    SurfacePtr pixels = stage == Stage::Done ? std::move(found->pixels) : nullptr;
-    if (pixels) state.heldBytes -= BytesOf(pixels->w, pixels->h);
-    return pixels;
+    DecodedPicture decoded = stage == Stage::Done ? std::move(found->decoded) : DecodedPicture{};
+    if (decoded) state.heldBytes -= BytesOf(decoded.pixels->w, decoded.pixels->h);
+    return decoded;
 }
 
 void DecodeAhead::End() {

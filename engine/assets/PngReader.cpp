@@ -7,6 +7,7 @@
 #include <png.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <csetjmp>
@@ -75,7 +76,32 @@ bool PngReader::Open(const std::filesystem::path& file, std::uint32_t maxSide, s
         png_image_free(&image_->png);  // not to be decoded
         return false;
     }
+    ReadBand(maxSide);
     return true;
+}
+
+// Walks the chunks before the pixels for the one recording a cut; a chunk
+// running past the file ends the walk (libpng reports the damage when decoding).
+void PngReader::ReadBand(std::uint32_t maxSide) {
+    band_ = {};
+    bandProblem_.clear();
+    auto word = [&](std::size_t at) {
+        return (std::uint32_t{bytes_[at]} << 24) | (std::uint32_t{bytes_[at + 1]} << 16) |
+               (std::uint32_t{bytes_[at + 2]} << 8) | bytes_[at + 3];
+    };
+    for (std::size_t at = sizeof kSignature; at + 12 <= bytes_.size();) {
+        const std::uint32_t length = word(at);
+        const unsigned char* type = bytes_.data() + at + 4;
+        if (length > bytes_.size() - at - 12 || std::memcmp(type, "IDAT", 4) == 0) return;
+        if (std::memcmp(type, kBandChunk, 4) == 0) {
+            if (crc32(0, type, length + 4) != word(at + 8 + length))
+                bandProblem_ = "has a damaged cut record";
+            else if (!ParseBandChunk(type + 4, length, Width(), Height(), maxSide, band_, bandProblem_))
+                bandProblem_ = "has " + bandProblem_;
+            return;
+        }
+        at += 12 + length;
+    }
 }
 
 int PngReader::Width() const { return static_cast<int>(image_->png.width); }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/PictureBand.h"
 #include "engine/assets/Surface.h"
 
 namespace Engine {
@@ -30,9 +31,15 @@ public:
     bool Open(const std::filesystem::path& file, std::uint32_t maxSide, std::string& error);
     // Whether the file read begins as a PNG does (when Open failed: another kind of picture, or a damaged PNG).
     bool IsPng() const;
+    // The stored picture's size (without the band it leaves out, if any).
     int Width() const;
     int Height() const;
-    // The pixels, once Open answered true; null with the reason.
+    // The run of identical columns or rows the file leaves out, as its chunk
+    // records it; none without one. A chunk that is malformed or does not fit
+    // the picture counts as none, and says why in BandProblem.
+    const PictureBand& Band() const { return band_; }
+    const std::string& BandProblem() const { return bandProblem_; }
+    // The stored pixels, once Open answered true; null with the reason.
     SurfacePtr Decode(std::string& error);
 
     // Rows of RGBA32 pixels, `count` of them from `firstRow`, `pitch` bytes apart.
@@ -47,7 +54,11 @@ public:
     bool DecodeRows(int rowsAtOnce, const Rows& rows, std::string& error);
 
 private:
+    void ReadBand(std::uint32_t maxSide);
+
     struct Image;
+    PictureBand band_;
+    std::string bandProblem_;
     std::vector<unsigned char> bytes_;
     std::unique_ptr<Image> image_;
 };

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/assets/PictureBand.h"
 #include "engine/assets/Surface.h"
 #include "engine/core/Math.h"
 
@@ -22,16 +23,20 @@ namespace Engine {
 // and the same picture at half and at a quarter of its size where the build
 // made them, so a small window reads small files and halves nothing. A file
 // that can go to the renderer as it is decoded does so, a few rows at a time:
-// the pixels are then never held whole beside the renderer's copy.
+// the pixels are then never held whole beside the renderer's copy. A file
+// that leaves out a band of identical columns or rows is uploaded so, and
+// drawn whole by the painter from the band it records (UploadedBand): the
+// texture keeps its whole size, and its pixels are always the whole picture.
 class Texture {
 public:
     using Files = std::array<std::filesystem::path, 3>;  // by halvings; empty: not made
     using Reader = std::function<SDL_Surface*(const std::filesystem::path& file)>;  // fresh RGBA pixels, or null
     using Arriving = std::function<bool()>;  // whether the file is still on its way
     // A renderer texture of the file's pixels when the file is a picture of
-    // that size that can be decoded straight into one; else null, nothing logged.
+    // that size (whole, once `band`, set from the file, is put back) that can
+    // be decoded straight into one; else null, nothing logged.
     using Uploader = std::function<SDL_Texture*(SDL_Renderer* renderer, const std::filesystem::path& file, int width,
-                                                int height)>;
+                                                int height, PictureBand& band)>;
     explicit Texture(SDL_Surface* surface, std::string path = {});  // takes ownership, keeps them
     // Read on demand; while `arriving` says so, not read at all (and not drawn).
     Texture(int width, int height, std::string path, Files files, Reader read, Arriving arriving = {},
@@ -57,8 +62,11 @@ public:
     // a detail of 1/2 or 1/4 keeps a copy halved once or twice, for an output
     // that shows the picture at most that large.
     SDL_Texture* ForRenderer(SDL_Renderer* renderer, float detail = 1.f);
-    // `region` of this texture's own pixels in the pixels of the renderer's copy.
+    // `region` of this texture's own pixels in the pixels of the renderer's
+    // copy, the band it leaves out put back.
     Rect InUploadedPixels(const Rect& region) const;
+    // The band the renderer's copy leaves out, in its pixels: none for most.
+    const PictureBand& UploadedBand() const { return band_; }
     // Called by a renderer that is going away: its textures die with it.
     static void ForgetRenderer(SDL_Renderer* renderer);
     bool IsUploaded() const { return gpu_ != nullptr; }
@@ -86,7 +94,8 @@ private:
     SDL_Renderer* owner_ = nullptr;
     float detail_ = 1.f;
     int width_ = 0, height_ = 0;
-    int uploadedWidth_ = 0, uploadedHeight_ = 0;
+    int uploadedWidth_ = 0, uploadedHeight_ = 0;  // with its band put back
+    PictureBand band_;
     std::int64_t lastDrawn_ = 0;  // the frame, by EndFrame's count
     std::string path_;
 };

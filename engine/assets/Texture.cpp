@@ -41,6 +41,7 @@ void Texture::DropUpload() {
     SDL_DestroyTexture(gpu_);
     std::erase(LiveTextures(), this);
     gpu_ = nullptr;
+    band_ = {};
 }
 
 SDL_Surface* Texture::Pixels() {
@@ -89,11 +90,13 @@ SDL_Texture* Texture::UploadFile(SDL_Renderer* renderer, int halvings, std::file
     if (file.empty()) return nullptr;
     const int scale = 1 << halvings;
     const int width = (width_ + scale - 1) / scale, height = (height_ + scale - 1) / scale;
-    SDL_Texture* uploaded = upload_(renderer, file, width, height);
+    PictureBand band;
+    SDL_Texture* uploaded = upload_(renderer, file, width, height, band);
     if (!uploaded) {
         upload_ = nullptr;
         return nullptr;
     }
+    band_ = band;
     from = file;
     uploadedWidth_ = width;
     uploadedHeight_ = height;
@@ -165,6 +168,7 @@ void Texture::ForgetRenderer(SDL_Renderer* renderer) {
             SDL_DestroyTexture(texture->gpu_);
             texture->gpu_ = nullptr;
             texture->owner_ = nullptr;
+            texture->band_ = {};
             it = live.erase(it);
         } else {
             ++it;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/assets/DrawList.h"
@@ -10,14 +11,15 @@
 
 namespace Engine {
 namespace {
-constexpr float kAxisEpsilon = 1e-4f;
-constexpr float kSnapPixels = 0.05f;
-
 // The corners of `local` on the output: the top-left one, and the edges
 // running right along the top and down along the left side of the picture.
 struct OutputQuad {
     Vector2 topLeft, right, down;
 };
+
+constexpr float kAxisEpsilon = 1e-4f;
+constexpr float kSnapPixels = 0.05f;
+
 
 OutputQuad ToOutput(const Affine2D& map, const Rect& local) {
     return {map.Apply({local.x, local.y + local.height}), map.ApplyVector({local.width, 0}),
@@ -32,9 +34,20 @@ bool IsAxisAligned(const OutputQuad& q) {
 // A picture drawn at (nearly) its own size lands on whole pixels at exactly
 // its size: crisp, and a plain copy instead of a stretch (which the software
 // renderer makes through scratch surfaces).
-void SnapUnscaled(SDL_FRect& dst, const Rect& source) {
-    if (std::fabs(dst.w - source.width) >= kSnapPixels || std::fabs(dst.h - source.height) >= kSnapPixels) return;
-    dst = {std::round(dst.x), std::round(dst.y), source.width, source.height};
+void SnapUnscaled(OutputQuad& q, const Rect& source) {
+    if (std::fabs(std::fabs(q.right.x) - source.width) >= kSnapPixels ||
+        std::fabs(std::fabs(q.down.y) - source.height) >= kSnapPixels)
+        return;
+    const float width = q.right.x < 0 ? -source.width : source.width;
+    const float height = q.down.y < 0 ? -source.height : source.height;
+    const float left = std::round(q.right.x < 0 ? q.topLeft.x + q.right.x : q.topLeft.x);
+    const float top = std::round(q.down.y < 0 ? q.topLeft.y + q.down.y : q.topLeft.y);
+    q = {{q.right.x < 0 ? left + source.width : left, q.down.y < 0 ? top + source.height : top}, {width, 0}, {0, height}};
+}
+
+SDL_Rect RoundedRect(const Rect& r) {
+    return {static_cast<int>(std::lround(r.x)), static_cast<int>(std::lround(r.y)),
+            static_cast<int>(std::lround(r.width)), static_cast<int>(std::lround(r.height))};
 }
 
 void SetTint(SDL_Texture* texture, Color tint) {
@@ -64,21 +77,53 @@ bool Painter::DrawTexture(Texture& texture, const Rect& region, const Affine2D& 
     if (ToByte(tint.a) == 0) return true;  // unseen: not worth reading its picture for
     SDL_Texture* uploaded = Upload(texture);
     if (!uploaded) return false;
-    DrawTexture(uploaded, texture.InUploadedPixels(region), toScreen, local, tint);
+    const Rect source = texture.InUploadedPixels(region);
+    const PictureBand& band = texture.UploadedBand();
+    if (!band.IsCut()) {
+        DrawTexture(uploaded, source, toScreen, local, tint);
+        return true;
+    }
+    if (source.width <= 0 || source.height <= 0) return true;
+    SetTint(uploaded, tint);
+    OutputQuad q = ToOutput(screenToOutput_ * toScreen, local);
+    if (IsAxisAligned(q)) SnapUnscaled(q, source);
+    // The stored copy leaves a band out: the whole picture is drawn as the
+    // pieces either side of the band's seams, each from where it is stored.
+    BandPiece across[3], down[3];
+    const int columns = SplitAtBand(band.columns, source.x, source.x + source.width, across);
+    const int rows = SplitAtBand(band.rows, source.y, source.y + source.height, down);
+    // Per pixel of the source, so a picture drawn at its own size keeps whole-pixel seams.
+    const Vector2 perColumn = q.right / source.width, perRow = q.down / source.height;
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            const OutputQuad piece{q.topLeft + perColumn * (across[column].wholeFrom - source.x) +
+                                       perRow * (down[row].wholeFrom - source.y),
+                                   perColumn * (across[column].wholeTo - across[column].wholeFrom),
+                                   perRow * (down[row].wholeTo - down[row].wholeFrom)};
+            const Rect stored{across[column].storedFrom, down[row].storedFrom,
+                              across[column].storedTo - across[column].storedFrom,
+                              down[row].storedTo - down[row].storedFrom};
+            Copy(uploaded, RoundedRect(stored), piece.topLeft, piece.right, piece.down);
+        }
+    }
     return true;
 }
 
 void Painter::DrawTexture(SDL_Texture* texture, const Rect& source, const Affine2D& toScreen, const Rect& local,
                           Color tint) const {
     if (!texture || ToByte(tint.a) == 0 || source.width <= 0 || source.height <= 0) return;
-    const OutputQuad q = ToOutput(screenToOutput_ * toScreen, local);
-    const SDL_Rect src{static_cast<int>(std::lround(source.x)), static_cast<int>(std::lround(source.y)),
-                       static_cast<int>(std::lround(source.width)), static_cast<int>(std::lround(source.height))};
+    OutputQuad q = ToOutput(screenToOutput_ * toScreen, local);
     SetTint(texture, tint);
+    if (IsAxisAligned(q)) SnapUnscaled(q, source);
+    Copy(texture, RoundedRect(source), q.topLeft, q.right, q.down);
+}
+
+void Painter::Copy(SDL_Texture* texture, const SDL_Rect& src, Vector2 topLeft, Vector2 right, Vector2 down) const {
+    const OutputQuad q{topLeft, right, down};
     if (IsAxisAligned(q)) {
-        SDL_FRect dst{q.right.x < 0 ? q.topLeft.x + q.right.x : q.topLeft.x,
-                      q.down.y < 0 ? q.topLeft.y + q.down.y : q.topLeft.y, std::fabs(q.right.x), std::fabs(q.down.y)};
-        SnapUnscaled(dst, source);
+        const SDL_FRect dst{q.right.x < 0 ? q.topLeft.x + q.right.x : q.topLeft.x,
+                            q.down.y < 0 ? q.topLeft.y + q.down.y : q.topLeft.y, std::fabs(q.right.x),
+                            std::fabs(q.down.y)};
         const int flip = (q.right.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (q.down.y < 0 ? SDL_FLIP_VERTICAL : 0);
         if (DrawList* list = DrawList::Recording()) list->Copy(texture, src, dst, 0, flip);
         if (flip == SDL_FLIP_NONE)
@@ -130,6 +175,100 @@ void Painter::DrawTriangles(SDL_Texture* texture, std::vector<SDL_Vertex>& verti
     if (DrawList* list = DrawList::Recording())
         list->Triangles(texture, vertices.data(), static_cast<int>(vertices.size()));
     SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+}
+
+namespace {
+// A corner of a triangle cut at a band's seams: texture coordinates in the whole picture's pixels.
+struct Corner {
+    float x, y, r, g, b, a, u, v;
+};
+
+Corner Between(const Corner& p, const Corner& q, float t) {
+    auto mix = [t](float a, float b) { return a + (b - a) * t; };
+    return {mix(p.x, q.x), mix(p.y, q.y), mix(p.r, q.r), mix(p.g, q.g), mix(p.b, q.b), mix(p.a, q.a),
+            mix(p.u, q.u), mix(p.v, q.v)};
+}
+
+// The part of a convex polygon where a corner's coordinate (u or v) is on
+// the kept side of `line`; corners made on the line lie exactly on it.
+std::vector<Corner> ClipAt(const std::vector<Corner>& polygon, float Corner::*axis, float line, bool keepBelow) {
+    std::vector<Corner> kept;
+    auto inside = [&](const Corner& c) { return keepBelow ? c.*axis <= line : c.*axis >= line; };
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const Corner &p = polygon[i], &q = polygon[(i + 1) % polygon.size()];
+        if (inside(p)) kept.push_back(p);
+        if (inside(p) != inside(q)) {
+            kept.push_back(Between(p, q, (line - p.*axis) / (q.*axis - p.*axis)));
+            kept.back().*axis = line;
+        }
+    }
+    return kept;
+}
+
+// The polygon in each of the three stretches of one side a band cuts it
+// into (by the stretch's number), or whole in the first when it cuts none.
+std::array<std::vector<Corner>, 3> SplitAtSeams(const std::vector<Corner>& polygon, float Corner::*axis,
+                                                const BandCut& band) {
+    if (!band.IsCut()) return {polygon, {}, {}};
+    const float start = static_cast<float>(band.at), end = static_cast<float>(band.at + band.cut);
+    return {ClipAt(polygon, axis, start, true), ClipAt(ClipAt(polygon, axis, start, false), axis, end, true),
+            ClipAt(polygon, axis, end, false)};
+}
+
+// Where a coordinate of the whole picture's side lies in the stored one, for
+// a corner of the given stretch: a corner on a seam belongs to both sides,
+// each of which stores it at another place.
+float StoredIn(const BandCut& band, int stretch, float whole) {
+    if (stretch == 0) return whole;
+    if (stretch == 2) return whole - static_cast<float>(band.cut);
+    return static_cast<float>(band.at - 1) + 2 * (whole - static_cast<float>(band.at)) / static_cast<float>(band.cut);
+}
+
+// Kept within 0..1: a corner worked out a rounding beyond the edge would
+// otherwise sample past it.
+SDL_Vertex ToVertex(const Corner& c, Vector2 stored, const PictureBand& band, int column, int row) {
+    const SDL_Color color{ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
+    return {{c.x, c.y},
+            color,
+            {Clamp01(StoredIn(band.columns, column, c.u) / stored.x), Clamp01(StoredIn(band.rows, row, c.v) / stored.y)}};
+}
+}  // namespace
+
+bool Painter::DrawTriangles(Texture& texture, std::vector<SDL_Vertex>& vertices) const {
+    SDL_Texture* uploaded = Upload(texture);
+    if (!uploaded) return false;
+    const PictureBand& band = texture.UploadedBand();
+    if (!band.IsCut()) {
+        DrawTriangles(uploaded, vertices);
+        return true;
+    }
+    int storedWidth = 0, storedHeight = 0;
+    SDL_QueryTexture(uploaded, nullptr, nullptr, &storedWidth, &storedHeight);
+    const Vector2 stored{static_cast<float>(storedWidth), static_cast<float>(storedHeight)};
+    const float wholeWidth = stored.x + static_cast<float>(band.columns.cut);
+    const float wholeHeight = stored.y + static_cast<float>(band.rows.cut);
+    // Each triangle is cut at the seams, and each part drawn from where its stretch is stored.
+    std::vector<SDL_Vertex> pieces;
+    for (std::size_t i = 0; i + 2 < vertices.size(); i += 3) {
+        std::vector<Corner> triangle;
+        for (std::size_t k = i; k < i + 3; ++k) {
+            const SDL_Vertex& v = vertices[k];
+            triangle.push_back({v.position.x, v.position.y, v.color.r / 255.f, v.color.g / 255.f, v.color.b / 255.f,
+                                v.color.a / 255.f, v.tex_coord.x * wholeWidth, v.tex_coord.y * wholeHeight});
+        }
+        const auto across = SplitAtSeams(triangle, &Corner::u, band.columns);
+        for (int column = 0; column < 3; ++column) {
+            const auto down = SplitAtSeams(across[column], &Corner::v, band.rows);
+            for (int row = 0; row < 3; ++row) {
+                const std::vector<Corner>& part = down[row];
+                for (std::size_t k = 1; k + 1 < part.size(); ++k)
+                    for (const Corner* c : {&part[0], &part[k], &part[k + 1]})
+                        pieces.push_back(ToVertex(*c, stored, band, column, row));
+            }
+        }
+    }
+    DrawTriangles(uploaded, pieces);
+    return true;
 }
 
 void AppendQuad(std::vector<SDL_Vertex>& vertices, const Affine2D& unitToScreen, const Rect& uv, Color color) {

@@ -4,6 +4,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/Affine2D.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Vertex;
@@ -43,8 +44,16 @@ public:
     // Triangles whose positions are in screen pixels; a null texture draws
     // the vertex colours alone. The positions are moved to the output in place.
     void DrawTriangles(SDL_Texture* texture, std::vector<SDL_Vertex>& vertices) const;
+    // The same, textured with `texture` whose coordinates run 0..1 across its
+    // whole picture (a band its renderer copy leaves out is drawn from the
+    // seam); false when it cannot be drawn.
+    bool DrawTriangles(Texture& texture, std::vector<SDL_Vertex>& vertices) const;
 
 private:
+    // One copy of `src` onto the output parallelogram from `topLeft` along
+    // `right` (the source's top edge) and `down` (its left edge).
+    void Copy(SDL_Texture* texture, const SDL_Rect& src, Vector2 topLeft, Vector2 right, Vector2 down) const;
+
     SDL_Renderer* renderer_;
     Affine2D screenToOutput_;
     float outputScale_;

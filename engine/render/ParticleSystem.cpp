@@ -123,10 +123,9 @@ void ParticleSystem::Draw(FrameContext& frame) const {
     // One batch of triangles per picture: the plain pieces (-1), then each sprite.
     for (int batch = -1; batch < spriteCount; ++batch) {
         const Sprite* sprite = batch >= 0 ? settings_.sprites[batch].get() : nullptr;
-        SDL_Texture* texture = nullptr;
         Rect uv{0, 0, 0, 0};
         if (sprite) {
-            if (!sprite->texture || !(texture = frame.painter.Upload(*sprite->texture))) continue;
+            if (!sprite->texture) continue;
             const float w = static_cast<float>(sprite->texture->Width()), h = static_cast<float>(sprite->texture->Height());
             uv = {sprite->region.x / w, sprite->region.y / h, sprite->region.width / w, sprite->region.height / h};
         }
@@ -138,7 +137,10 @@ void ParticleSystem::Draw(FrameContext& frame) const {
             AppendQuad(vertices, frame.worldToScreen * Affine2D::TRS(piece.centre, piece.rotation, piece.size), uv,
                        piece.color);
         }
-        frame.painter.DrawTriangles(texture, vertices);
+        if (sprite)
+            frame.painter.DrawTriangles(*sprite->texture, vertices);
+        else
+            frame.painter.DrawTriangles(nullptr, vertices);
     }
 }
 

@@ -72,11 +72,11 @@ void Image::Draw(FrameContext& frame, const UiNode& node) const {
 void Image::DrawRadial(FrameContext& frame, const UiNode& node, const Rect& drawn) const {
     const Color color = DrawColor(node);
     if (fillAmount_ <= 0 || ToByte(color.a) == 0 || drawn.width <= 0 || drawn.height <= 0) return;
-    SDL_Texture* texture = sprite_ && sprite_->texture ? frame.painter.Upload(*sprite_->texture) : nullptr;
+    const Texture* texture = sprite_ ? sprite_->texture.get() : nullptr;
     if (sprite_ && !texture) return;
     Rect uv{0, 0, 0, 0};
     if (texture) {
-        const float w = static_cast<float>(sprite_->texture->Width()), h = static_cast<float>(sprite_->texture->Height());
+        const float w = static_cast<float>(texture->Width()), h = static_cast<float>(texture->Height());
         uv = {sprite_->region.x / w, sprite_->region.y / h, sprite_->region.width / w, sprite_->region.height / h};
     }
     const SDL_Color c{ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
@@ -93,7 +93,10 @@ void Image::DrawRadial(FrameContext& frame, const UiNode& node, const Rect& draw
         vertices.push_back(vertex(fan[i]));
         vertices.push_back(vertex(fan[i + 1]));
     }
-    frame.painter.DrawTriangles(texture, vertices);
+    if (texture)
+        frame.painter.DrawTriangles(*sprite_->texture, vertices);
+    else
+        frame.painter.DrawTriangles(nullptr, vertices);
 }
 
 }  // namespace Engine

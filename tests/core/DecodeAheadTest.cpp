@@ -71,7 +71,7 @@ TEST(DecodeAheadTest, HandsOverEachPictureOnceAsReadDirectly) {
     WritePicture(folder / "not-given.png", 8, 8, 99);
     DecodeAhead::Begin(files, 3);
     for (auto it = files.rbegin(); it != files.rend(); ++it) {  // backwards: some are still being decoded
-        const SurfacePtr taken = DecodeAhead::Take(*it);
+        const SurfacePtr taken = DecodeAhead::Take(*it).pixels;
         const SurfacePtr direct = ReadDirectly(*it);
         ASSERT_TRUE(taken && direct) << *it;
         EXPECT_EQ(taken->format->format, static_cast<Uint32>(SDL_PIXELFORMAT_RGBA32));

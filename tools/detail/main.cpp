@@ -2,7 +2,10 @@
 // size ("<path>.1.png", "<path>.2.png" under the output folder), with the
 // same filter the engine would halve it with when uploading, so a window
 // showing the art at that size reads a small file and halves nothing.
-// Pictures whose smaller files are newer than them are left as they are.
+// A level with a long run of identical columns or rows (a panel's plain
+// middle) is written without most of it, the cut recorded in the file, and
+// drawn whole by the engine. Pictures whose smaller files are newer than them
+// and than this tool are left as they are.
 //   make_detail_levels ASSETS_DIR OUTPUT_DIR
 #include <SDL.h>
 #include <SDL_image.h>
@@ -11,6 +14,7 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/assets/BandFinder.h"
 #include "engine/assets/Surface.h"
 
 namespace fs = std::filesystem;
@@ -18,11 +22,16 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kLevels = 2;
+// A run is cut when that leaves out at least this many columns (or rows) or bytes.
+constexpr int kFewestCutPixels = 32;
+constexpr int kFewestCutBytes = 64 << 10;
 
-bool IsUpToDate(const fs::path& picture, const fs::path& made) {
+bool IsUpToDate(const fs::path& picture, const fs::path& made, const fs::path& tool) {
     std::error_code ec;
     const auto madeTime = fs::last_write_time(made, ec);
-    return !ec && madeTime >= fs::last_write_time(picture, ec) && !ec;
+    if (ec || madeTime < fs::last_write_time(picture, ec) || ec) return false;
+    const auto toolTime = fs::last_write_time(tool, ec);
+    return ec || madeTime >= toolTime;
 }
 
 fs::path LevelFile(const fs::path& output, const fs::path& relative, int level) {
@@ -44,7 +53,11 @@ bool MakeLevels(const fs::path& picture, const fs::path& output, const fs::path&
         level = Engine::HalveRgba(level.get());
         const fs::path file = LevelFile(output, relative, i);
         fs::create_directories(file.parent_path());
-        if (!level || IMG_SavePNG(level.get(), file.c_str()) != 0) {
+        const Engine::PictureBand band =
+            level ? Engine::FindBand(level.get(), kFewestCutPixels, kFewestCutBytes) : Engine::PictureBand{};
+        const Engine::SurfacePtr stored = band.IsCut() ? Engine::StoredPicture(level.get(), band) : nullptr;
+        const SDL_Surface* written = band.IsCut() ? stored.get() : level.get();
+        if (!written || !Engine::SavePngWithBand(written, band, file)) {
             std::fprintf(stderr, "make_detail_levels: %s cannot be written\n", file.c_str());
             return false;
         }
@@ -60,11 +73,13 @@ int main(int argc, char** argv) {
         return 2;
     }
     const fs::path assets = argv[1], output = argv[2];
+    std::error_code ec;
+    const fs::path tool = fs::read_symlink("/proc/self/exe", ec);
     int made = 0;
     for (const auto& entry : fs::recursive_directory_iterator(assets)) {
         if (!entry.is_regular_file() || entry.path().extension() != ".png") continue;
         const fs::path relative = fs::relative(entry.path(), assets);
-        if (IsUpToDate(entry.path(), LevelFile(output, relative, kLevels))) continue;
+        if (IsUpToDate(entry.path(), LevelFile(output, relative, kLevels), tool)) continue;
         if (!MakeLevels(entry.path(), output, relative)) return 1;
         ++made;
     }
