@@ -35,12 +35,12 @@ BandCut LongestRun(const std::vector<bool>& alike) {
     return {bestStart + BandCut::kMargin, cut};
 }
 
-bool IsWorthIt(const BandCut& cut, int across, int fewestPixels, int fewestBytes) {
-    return cut.IsCut() && (cut.cut >= fewestPixels || static_cast<long long>(cut.cut) * across * 4 >= fewestBytes);
+bool IsWorthIt(const BandCut& cut, int across, int fewestBytes) {
+    return cut.IsCut() && static_cast<long long>(cut.cut) * across * 4 >= fewestBytes;
 }
 }  // namespace
 
-PictureBand FindBand(const SDL_Surface* whole, int fewestPixels, int fewestBytes) {
+PictureBand FindBand(const SDL_Surface* whole, int fewestBytes) {
     if (!whole || whole->format->format != SDL_PIXELFORMAT_RGBA32 || whole->w < 2 || whole->h < 2) return {};
     std::vector<bool> columnsAlike(static_cast<std::size_t>(whole->w - 1), true);
     std::vector<bool> rowsAlike(static_cast<std::size_t>(whole->h - 1), true);
@@ -51,8 +51,8 @@ PictureBand FindBand(const SDL_Surface* whole, int fewestPixels, int fewestBytes
         if (y + 1 < whole->h) rowsAlike[y] = std::memcmp(row, Pixel(whole, 0, y + 1), whole->w * 4u) == 0;
     }
     PictureBand band{LongestRun(columnsAlike), LongestRun(rowsAlike)};
-    if (!IsWorthIt(band.columns, whole->h, fewestPixels, fewestBytes)) band.columns = {};
-    if (!IsWorthIt(band.rows, whole->w, fewestPixels, fewestBytes)) band.rows = {};
+    if (!IsWorthIt(band.columns, whole->h, fewestBytes)) band.columns = {};
+    if (!IsWorthIt(band.rows, whole->w, fewestBytes)) band.rows = {};
     return band;
 }
 
@@ -75,8 +75,8 @@ SurfacePtr StoredPicture(const SDL_Surface* whole, const PictureBand& band) {
 }
 
 namespace {
-void PutWord(std::vector<unsigned char>& out, std::uint32_t value) {
-    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<unsigned char>(value >> shift));
+void StoreWord(unsigned char* at, std::uint32_t value) {
+    for (int i = 0; i < 4; ++i) at[i] = static_cast<unsigned char>(value >> (24 - 8 * i));
 }
 }  // namespace
 
@@ -89,11 +89,12 @@ bool SavePngWithBand(const SDL_Surface* stored, const PictureBand& band, const s
     constexpr std::size_t kAfterHeader = 8 + 4 + 4 + 13 + 4;  // the signature, then IHDR's length, type, data and CRC
     if (bytes.size() < kAfterHeader) return false;
     const std::vector<unsigned char> data = BandChunkData(band);
-    std::vector<unsigned char> chunk;
-    PutWord(chunk, static_cast<std::uint32_t>(data.size()));
-    chunk.insert(chunk.end(), kBandChunk, kBandChunk + 4);
-    chunk.insert(chunk.end(), data.begin(), data.end());
-    PutWord(chunk, static_cast<std::uint32_t>(crc32(0, chunk.data() + 4, static_cast<uInt>(chunk.size() - 4))));
+    std::vector<unsigned char> chunk(12 + data.size());  // length, type, data, CRC of type and data
+    StoreWord(chunk.data(), static_cast<std::uint32_t>(data.size()));
+    std::memcpy(chunk.data() + 4, kBandChunk, 4);
+    std::memcpy(chunk.data() + 8, data.data(), data.size());
+    StoreWord(chunk.data() + 8 + data.size(),
+              static_cast<std::uint32_t>(crc32(0, chunk.data() + 4, static_cast<uInt>(4 + data.size()))));
     bytes.insert(bytes.begin() + kAfterHeader, chunk.begin(), chunk.end());
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));

@@ -45,6 +45,44 @@ void SnapUnscaled(OutputQuad& q, const Rect& source) {
     q = {{q.right.x < 0 ? left + source.width : left, q.down.y < 0 ? top + source.height : top}, {width, 0}, {0, height}};
 }
 
+// A picture whose stored copy leaves a band out, drawn whole as the pieces
+// either side of the band's seams, each from where it is stored.
+struct BandGrid {
+    BandPiece across[3], down[3];
+    int columns, rows;
+    Rect source;
+    Vector2 topLeft, perColumn, perRow;  // per pixel of the source, so one drawn at its size keeps whole-pixel seams
+
+    BandGrid(const PictureBand& band, const Rect& whole, const OutputQuad& q)
+        : columns(SplitAtBand(band.columns, whole.x, whole.x + whole.width, across)),
+          rows(SplitAtBand(band.rows, whole.y, whole.y + whole.height, down)),
+          source(whole),
+          topLeft(q.topLeft),
+          perColumn(q.right / whole.width),
+          perRow(q.down / whole.height) {}
+
+    // Where a point of the whole picture's source lands on the output.
+    Vector2 Corner(float x, float y) const { return topLeft + perColumn * (x - source.x) + perRow * (y - source.y); }
+
+    // Two triangles a piece, corners shared with its neighbours.
+    std::vector<SDL_Vertex> Triangles(Vector2 stored, SDL_Color color) const {
+        std::vector<SDL_Vertex> vertices;
+        for (int row = 0; row < rows; ++row) {
+            for (int column = 0; column < columns; ++column) {
+                const BandPiece &x = across[column], &y = down[row];
+                const Vector2 at[4] = {Corner(x.wholeFrom, y.wholeFrom), Corner(x.wholeTo, y.wholeFrom),
+                                       Corner(x.wholeTo, y.wholeTo), Corner(x.wholeFrom, y.wholeTo)};
+                const SDL_FPoint uv[4] = {{x.storedFrom / stored.x, y.storedFrom / stored.y},
+                                          {x.storedTo / stored.x, y.storedFrom / stored.y},
+                                          {x.storedTo / stored.x, y.storedTo / stored.y},
+                                          {x.storedFrom / stored.x, y.storedTo / stored.y}};
+                for (int k : {0, 1, 2, 0, 2, 3}) vertices.push_back({{at[k].x, at[k].y}, color, uv[k]});
+            }
+        }
+        return vertices;
+    }
+};
+
 SDL_Rect RoundedRect(const Rect& r) {
     return {static_cast<int>(std::lround(r.x)), static_cast<int>(std::lround(r.y)),
             static_cast<int>(std::lround(r.width)), static_cast<int>(std::lround(r.height))};
@@ -84,26 +122,30 @@ bool Painter::DrawTexture(Texture& texture, const Rect& region, const Affine2D& 
         return true;
     }
     if (source.width <= 0 || source.height <= 0) return true;
-    SetTint(uploaded, tint);
     OutputQuad q = ToOutput(screenToOutput_ * toScreen, local);
-    if (IsAxisAligned(q)) SnapUnscaled(q, source);
-    // The stored copy leaves a band out: the whole picture is drawn as the
-    // pieces either side of the band's seams, each from where it is stored.
-    BandPiece across[3], down[3];
-    const int columns = SplitAtBand(band.columns, source.x, source.x + source.width, across);
-    const int rows = SplitAtBand(band.rows, source.y, source.y + source.height, down);
-    // Per pixel of the source, so a picture drawn at its own size keeps whole-pixel seams.
-    const Vector2 perColumn = q.right / source.width, perRow = q.down / source.height;
-    for (int row = 0; row < rows; ++row) {
-        for (int column = 0; column < columns; ++column) {
-            const OutputQuad piece{q.topLeft + perColumn * (across[column].wholeFrom - source.x) +
-                                       perRow * (down[row].wholeFrom - source.y),
-                                   perColumn * (across[column].wholeTo - across[column].wholeFrom),
-                                   perRow * (down[row].wholeTo - down[row].wholeFrom)};
-            const Rect stored{across[column].storedFrom, down[row].storedFrom,
-                              across[column].storedTo - across[column].storedFrom,
-                              down[row].storedTo - down[row].storedFrom};
-            Copy(uploaded, RoundedRect(stored), piece.topLeft, piece.right, piece.down);
+    const bool isTurned = !IsAxisAligned(q);
+    if (!isTurned) SnapUnscaled(q, source);
+    const BandGrid grid(band, source, q);
+    if (isTurned) {
+        // SDL would turn each copy about its own centre and their edges would
+        // not quite meet: the pieces are triangles sharing their corners.
+        int width = 0, height = 0;
+        SDL_QueryTexture(uploaded, nullptr, nullptr, &width, &height);
+        const SDL_Color c{ToByte(tint.r), ToByte(tint.g), ToByte(tint.b), ToByte(tint.a)};
+        std::vector<SDL_Vertex> vertices = grid.Triangles({static_cast<float>(width), static_cast<float>(height)}, c);
+        SetTint(uploaded, Color::White());  // the vertex colours tint it
+        const int count = static_cast<int>(vertices.size());
+        if (DrawList* list = DrawList::Recording()) list->Triangles(uploaded, vertices.data(), count);
+        SDL_RenderGeometry(renderer_, uploaded, vertices.data(), count, nullptr, 0);
+        return true;
+    }
+    SetTint(uploaded, tint);
+    for (int row = 0; row < grid.rows; ++row) {
+        for (int column = 0; column < grid.columns; ++column) {
+            const BandPiece &x = grid.across[column], &y = grid.down[row];
+            const Rect stored{x.storedFrom, y.storedFrom, x.storedTo - x.storedFrom, y.storedTo - y.storedFrom};
+            Copy(uploaded, RoundedRect(stored), grid.Corner(x.wholeFrom, y.wholeFrom),
+                 grid.perColumn * (x.wholeTo - x.wholeFrom), grid.perRow * (y.wholeTo - y.wholeFrom));
         }
     }
     return true;

@@ -24,6 +24,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "window/HeldLibraries.h"
 
 namespace band_test {
 
@@ -75,6 +76,23 @@ inline int MostDifferent(const SDL_Surface& a, const SDL_Surface& b) {
     return most;
 }
 
+// How many pixels of two frames of the same size differ by more than `tolerance` in a channel.
+inline int PixelsApart(const SDL_Surface& a, const SDL_Surface& b, int tolerance) {
+    if (a.w != b.w || a.h != b.h) return a.w * a.h;
+    int apart = 0;
+    for (int y = 0; y < a.h; ++y) {
+        const auto* p = static_cast<const Uint8*>(a.pixels) + y * a.pitch;
+        const auto* q = static_cast<const Uint8*>(b.pixels) + y * b.pitch;
+        for (int x = 0; x < a.w; ++x)
+            for (int k = 0; k < 4; ++k)
+                if (std::abs(p[x * 4 + k] - q[x * 4 + k]) > tolerance) {
+                    ++apart;
+                    break;
+                }
+    }
+    return apart;
+}
+
 // A PNG of `pixels` with a chunk of `type` and `data` after its header, its CRC right or not.
 inline void WriteWithChunk(const std::filesystem::path& file, SDL_Surface* pixels, const char* type, const std::vector<unsigned char>& data,
                     bool rightCrc) {
@@ -115,6 +133,7 @@ protected:
           root_(std::filesystem::temp_directory_path() / ("band-test-" + std::to_string(::getpid()))),
           window_(windowed ? Engine::GameWindow::Open({}) : nullptr),
           renderer_(window_ ? std::make_unique<Engine::Renderer>(window_) : std::make_unique<Engine::Renderer>()) {
+        if (window_) HoldLoadedLibraries();  // the GL driver's leftovers stay named for the leak checker
         std::filesystem::create_directories(root_ / "detail");
         Engine::Assets::SetRoot(root_);
         Engine::Assets::SetDetailRoot(root_ / "detail");
@@ -122,7 +141,7 @@ protected:
         const Engine::SurfacePtr art = Panel(kWidth, kHeight, 8, 50, 140);
         EXPECT_EQ(IMG_SavePNG(art.get(), (root_ / "Panel.png").c_str()), 0);
         half_ = Engine::HalveRgba(art.get());
-        band_ = Engine::FindBand(half_.get(), 16, 1 << 30);
+        band_ = Engine::FindBand(half_.get(), 4 << 10);
         stored_ = Engine::StoredPicture(half_.get(), band_);
     }
     ~BandedPictureFixture() override {

@@ -22,7 +22,7 @@ TEST(BandFinderTest, TheLongestRunsAreCutAndThePictureComesBackByteForByte) {
         {"a picture with no run", std::move(noise), {}, {}},
     };
     for (Case& c : cases) {
-        const PictureBand band = FindBand(c.picture.get(), 16, 1 << 30);
+        const PictureBand band = FindBand(c.picture.get(), 4 << 10);
         EXPECT_EQ(band.columns.at, c.columns.at) << c.what;
         EXPECT_EQ(band.columns.cut, c.columns.cut) << c.what;
         EXPECT_EQ(band.rows.at, c.rows.at) << c.what;

@@ -22,9 +22,10 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kLevels = 2;
-// A run is cut when that leaves out at least this many columns (or rows) or bytes.
-constexpr int kFewestCutPixels = 32;
-constexpr int kFewestCutBytes = 64 << 10;
+// A run is cut when that leaves out at least this many bytes: each cut adds
+// copies to every draw of the picture, which a prize's or a lane's few
+// kilobytes do not pay for.
+constexpr int kFewestCutBytes = 32 << 10;
 
 bool IsUpToDate(const fs::path& picture, const fs::path& made, const fs::path& tool) {
     std::error_code ec;
@@ -54,7 +55,7 @@ bool MakeLevels(const fs::path& picture, const fs::path& output, const fs::path&
         const fs::path file = LevelFile(output, relative, i);
         fs::create_directories(file.parent_path());
         const Engine::PictureBand band =
-            level ? Engine::FindBand(level.get(), kFewestCutPixels, kFewestCutBytes) : Engine::PictureBand{};
+            level ? Engine::FindBand(level.get(), kFewestCutBytes) : Engine::PictureBand{};
         const Engine::SurfacePtr stored = band.IsCut() ? Engine::StoredPicture(level.get(), band) : nullptr;
         const SDL_Surface* written = band.IsCut() ? stored.get() : level.get();
         if (!written || !Engine::SavePngWithBand(written, band, file)) {
