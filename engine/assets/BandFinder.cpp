@@ -1,3 +1,6 @@
+// Used by the build's tool and the tests; the browser's build, which has no
+// zlib of its own, never cuts a picture.
+#if !defined(__EMSCRIPTEN__)
 #include "engine/assets/BandFinder.h"
 
 #include <SDL.h>
@@ -102,3 +105,4 @@ bool SavePngWithBand(const SDL_Surface* stored, const PictureBand& band, const s
 }
 
 }  // namespace Engine
+#endif

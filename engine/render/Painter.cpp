@@ -11,15 +11,14 @@
 
 namespace Engine {
 namespace {
+constexpr float kAxisEpsilon = 1e-4f;
+constexpr float kSnapPixels = 0.05f;
+
 // The corners of `local` on the output: the top-left one, and the edges
 // running right along the top and down along the left side of the picture.
 struct OutputQuad {
     Vector2 topLeft, right, down;
 };
-
-constexpr float kAxisEpsilon = 1e-4f;
-constexpr float kSnapPixels = 0.05f;
-
 
 OutputQuad ToOutput(const Affine2D& map, const Rect& local) {
     return {map.Apply({local.x, local.y + local.height}), map.ApplyVector({local.width, 0}),
@@ -116,12 +115,16 @@ bool Painter::DrawTexture(Texture& texture, const Rect& region, const Affine2D& 
     SDL_Texture* uploaded = Upload(texture);
     if (!uploaded) return false;
     const Rect source = texture.InUploadedPixels(region);
-    const PictureBand& band = texture.UploadedBand();
-    if (!band.IsCut()) {
+    if (texture.UploadedBand().IsCut())
+        DrawBanded(uploaded, texture.UploadedBand(), source, toScreen, local, tint);
+    else
         DrawTexture(uploaded, source, toScreen, local, tint);
-        return true;
-    }
-    if (source.width <= 0 || source.height <= 0) return true;
+    return true;
+}
+
+void Painter::DrawBanded(SDL_Texture* uploaded, const PictureBand& band, const Rect& source, const Affine2D& toScreen,
+                         const Rect& local, Color tint) const {
+    if (source.width <= 0 || source.height <= 0) return;
     OutputQuad q = ToOutput(screenToOutput_ * toScreen, local);
     const bool isTurned = !IsAxisAligned(q);
     if (!isTurned) SnapUnscaled(q, source);
@@ -137,7 +140,7 @@ bool Painter::DrawTexture(Texture& texture, const Rect& region, const Affine2D& 
         const int count = static_cast<int>(vertices.size());
         if (DrawList* list = DrawList::Recording()) list->Triangles(uploaded, vertices.data(), count);
         SDL_RenderGeometry(renderer_, uploaded, vertices.data(), count, nullptr, 0);
-        return true;
+        return;
     }
     SetTint(uploaded, tint);
     for (int row = 0; row < grid.rows; ++row) {
@@ -148,7 +151,6 @@ bool Painter::DrawTexture(Texture& texture, const Rect& region, const Affine2D& 
                  grid.perColumn * (x.wholeTo - x.wholeFrom), grid.perRow * (y.wholeTo - y.wholeFrom));
         }
     }
-    return true;
 }
 
 void Painter::DrawTexture(SDL_Texture* texture, const Rect& source, const Affine2D& toScreen, const Rect& local,

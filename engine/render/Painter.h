@@ -12,6 +12,7 @@ struct SDL_Vertex;
 namespace Engine {
 
 class Texture;
+struct PictureBand;
 
 // Draws into the frame in game screen pixels (y down from the top left) and
 // maps them onto the output: the whole surface headless, the letterboxed
@@ -50,6 +51,9 @@ public:
     bool DrawTriangles(Texture& texture, std::vector<SDL_Vertex>& vertices) const;
 
 private:
+    // `source` of the whole picture stretched over `local`, from a copy that leaves `band` out.
+    void DrawBanded(SDL_Texture* uploaded, const PictureBand& band, const Rect& source, const Affine2D& toScreen,
+                    const Rect& local, Color tint) const;
     // One copy of `src` onto the output parallelogram from `topLeft` along
     // `right` (the source's top edge) and `down` (its left edge).
     void Copy(SDL_Texture* texture, const SDL_Rect& src, Vector2 topLeft, Vector2 right, Vector2 down) const;
