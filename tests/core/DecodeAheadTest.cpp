@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/BandFinder.h"
 #include "engine/assets/DecodeAhead.h"
 #include "engine/assets/PngReader.h"
 #include "game/TestFolders.h"
@@ -109,6 +110,24 @@ TEST(DecodeAheadTest, LeavesToTheCallerWhatItCannotOrMayNotDecode) {
     DecodeAhead::Begin(files, 2);
     for (const auto& file : hostile) EXPECT_FALSE(DecodeAhead::Take(file)) << file;
     EXPECT_TRUE(DecodeAhead::Take(folder / "small.png"));
+    DecodeAhead::End();
+}
+
+// A picture stored without its band is handed over as stored, with the band
+// its file records; one whose record does not fit is left to the caller.
+TEST(DecodeAheadTest, HandsOverAStoredPictureWithItsBandAndLeavesABadRecordToTheCaller) {
+    TestFolders::Folder folder("decode-ahead-band");
+    SurfacePtr stored(SDL_CreateRGBSurfaceWithFormat(0, 8, 6, 32, SDL_PIXELFORMAT_RGBA32));
+    SDL_FillRect(stored.get(), nullptr, SDL_MapRGBA(stored->format, 10, 20, 30, 255));
+    ASSERT_TRUE(Engine::SavePngWithBand(stored.get(), {{3, 40}, {}}, folder / "banded.png"));
+    ASSERT_TRUE(Engine::SavePngWithBand(stored.get(), {{7, 40}, {}}, folder / "outside.png"));  // no margin after it
+    DecodeAhead::Begin({folder / "banded.png", folder / "outside.png"}, 2);
+    const Engine::DecodedPicture banded = DecodeAhead::Take(folder / "banded.png");
+    ASSERT_TRUE(banded);
+    EXPECT_EQ(banded.pixels->w, 8);
+    EXPECT_EQ(banded.band.columns.at, 3);
+    EXPECT_EQ(banded.band.columns.cut, 40);
+    EXPECT_FALSE(DecodeAhead::Take(folder / "outside.png"));
     DecodeAhead::End();
 }
 
