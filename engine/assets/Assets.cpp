@@ -88,9 +88,6 @@ std::shared_ptr<const nlohmann::json> Assets::LoadJson(const std::string& path) 
 }
 
 namespace {
-// A picture as RGBA pixels, or null with the reason logged. A PNG is read by
-// libpng directly, which may also run on the threads decoding ahead; other
-// kinds (WebP) by SDL_image.
 // The whole picture: a band the file leaves out is put back.
 SDL_Surface* WholeOf(const std::string& path, DecodedPicture decoded) {
     if (!decoded || !decoded.band.IsCut()) return decoded.pixels.release();
@@ -99,6 +96,9 @@ SDL_Surface* WholeOf(const std::string& path, DecodedPicture decoded) {
     return whole.release();
 }
 
+// A picture as RGBA pixels, or null with the reason logged. A PNG is read by
+// libpng directly, which may also run on the threads decoding ahead; other
+// kinds (WebP) by SDL_image.
 SDL_Surface* ReadRgba(const std::string& path, const std::filesystem::path& file) {
     ReadAhead::Note(file);
     if (DecodedPicture early = DecodeAhead::Take(file)) return WholeOf(path, std::move(early));
