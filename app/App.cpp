@@ -228,7 +228,7 @@ void App::RecordDrawList() {
 }
 
 void App::Frame() {
-    runtime_->Frame();
+    host_->Frame();
 #ifndef __EMSCRIPTEN__
     if (!options_.headless) PaceFrame();
 #endif
