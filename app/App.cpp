@@ -12,6 +12,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/DecodeAhead.h"
 #include "engine/core/Log.h"
+#include "engine/core/Memory.h"
 #include "engine/core/ReadAhead.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
@@ -74,6 +75,7 @@ App::~App() {
 }
 
 int App::Start(const std::string& executable) {
+    Engine::Memory::ShareOneArena();
     Engine::Log::SetTerminalLevel(options_.logLevel);
     const auto assets = options_.assetsDir.empty() ? Engine::Assets::FindRoot(executable) : options_.assetsDir;
     if (assets.empty() || !std::filesystem::is_directory(assets / "Data")) {
@@ -226,7 +228,7 @@ void App::RecordDrawList() {
 }
 
 void App::Frame() {
-    runtime_->Frame();
+    host_->Frame();
 #ifndef __EMSCRIPTEN__
     if (!options_.headless) PaceFrame();
 #endif

@@ -10,10 +10,16 @@
 #include <thread>
 
 #include "QuietExec.h"
+#include "Smaps.h"
 
 namespace {
 
 constexpr auto kStopGrace = std::chrono::seconds(5);
+constexpr auto kReadEvery = std::chrono::milliseconds(20);
+// Reading smaps takes a few milliseconds: it is read again only once the set
+// has grown by this much since, and not more than every 100 ms.
+constexpr long kSmapsStepKiB = 64;
+constexpr auto kSmapsEvery = std::chrono::milliseconds(100);
 
 // A field of /proc/PID/status in KiB ("VmHWM:", "VmRSS:").
 std::optional<long> StatusKiB(pid_t pid, const std::string& field) {
@@ -52,10 +58,24 @@ std::optional<MemoryPeak::Figures> MemoryPeak::Measure(const std::vector<std::st
         error = "no child process";
         return std::nullopt;
     }
+    using Clock = std::chrono::steady_clock;
     std::vector<long> samples;
-    for (int second = 0; second < seconds; ++second) {
-        std::this_thread::sleep_for(std::chrono::seconds(1));
-        if (const auto rss = StatusKiB(child, "VmRSS:")) samples.push_back(*rss);
+    Figures figures;
+    long smapsKiB = 0;
+    const auto start = Clock::now(), end = start + std::chrono::seconds(seconds);
+    auto smapsRead = start - kSmapsEvery;
+    for (auto next = start + kReadEvery; next < end; next += kReadEvery) {
+        std::this_thread::sleep_until(next);
+        const auto rss = StatusKiB(child, "VmRSS:");
+        if (!rss) continue;
+        samples.push_back(*rss);
+        if (*rss < smapsKiB + kSmapsStepKiB || Clock::now() - smapsRead < kSmapsEvery) continue;
+        smapsRead = Clock::now();
+        if (std::string smaps = Smaps::Read(child); !smaps.empty()) {
+            figures.smapsAtPeak = std::move(smaps);
+            figures.peakSecond = std::chrono::duration<double>(smapsRead - start).count();
+            smapsKiB = *rss;
+        }
     }
     const std::optional<long> peak = StatusKiB(child, "VmHWM:");
     const bool endedEarly = HasEnded(child);
@@ -65,8 +85,10 @@ std::optional<MemoryPeak::Figures> MemoryPeak::Measure(const std::vector<std::st
         return std::nullopt;
     }
     const auto quarter = static_cast<std::ptrdiff_t>(samples.size() / 4);
-    // The kernel brings VmHWM up to date lazily: a second's reading may pass it.
+    // The kernel brings VmHWM up to date lazily: a reading may pass it.
     const long highest = std::max(*peak, samples.empty() ? 0 : *std::max_element(samples.begin(), samples.end()));
-    return Figures{static_cast<double>(highest) / 1024.0, PeakOf(samples.begin(), samples.begin() + quarter),
-                   PeakOf(samples.end() - quarter, samples.end())};
+    figures.peak = static_cast<double>(highest) / 1024.0;
+    figures.firstQuarterPeak = PeakOf(samples.begin(), samples.begin() + quarter);
+    figures.lastQuarterPeak = PeakOf(samples.end() - quarter, samples.end());
+    return figures;
 }

@@ -29,6 +29,7 @@
 #include "MemoryPeak.h"
 #include "PlainReplay.h"
 #include "ProbedRun.h"
+#include "Smaps.h"
 
 namespace fs = std::filesystem;
 
@@ -38,6 +39,7 @@ constexpr int kTimeoutMilliseconds = 30000;
 constexpr int kSettleFrames = 150;  // past the recorded frame and the boot
 constexpr int kFramesPerRound = 300;
 constexpr int kRounds = 7;
+constexpr long kMappingShownKiB = 50;  // a mapping whose resident sizes differ by less goes in "the rest"
 
 struct Figures {
     std::vector<double> cpu, busy, interval;  // ms per frame
@@ -110,6 +112,18 @@ int MeasureFrames(const fs::path& self, int frames, int rounds) {
     return 0;
 }
 
+// What the difference is made of, mapping by mapping, at each program's highest read.
+void PrintMappings(const MemoryPeak::Figures& game, const MemoryPeak::Figures& plain, const std::string& gameProgram,
+                   const std::string& plainProgram) {
+    if (game.smapsAtPeak.empty() || plain.smapsAtPeak.empty()) return;
+    std::printf("  resident by mapping at the highest reads (the game's at %.1f s, the replay's at %.1f s), MB:\n",
+                game.peakSecond, plain.peakSecond);
+    for (const auto& row : Smaps::Compare(Smaps::Sum(game.smapsAtPeak, gameProgram),
+                                          Smaps::Sum(plain.smapsAtPeak, plainProgram), kMappingShownKiB))
+        std::printf("    %+6.2f  %-44s game %7.2f  replay %7.2f\n", static_cast<double>(row.ofFirst - row.ofSecond) / 1024,
+                    row.what.c_str(), static_cast<double>(row.ofFirst) / 1024, static_cast<double>(row.ofSecond) / 1024);
+}
+
 int MeasureMemory(const fs::path& self, int seconds, const std::string& binary) {
     const fs::path root = fs::temp_directory_path() / ("ringtoss-bench-window-memory-" + std::to_string(::getpid()));
     fs::remove_all(root);
@@ -145,8 +159,9 @@ int MeasureMemory(const fs::path& self, int seconds, const std::string& binary) 
     std::printf("  the game under --autoplay                   %7.1f MB  (%+.1f MB; goal <= +8 MB)\n", game->peak,
                 game->peak - plain->peak);
     const double growth = game->firstQuarterPeak > 0 ? game->lastQuarterPeak / game->firstQuarterPeak - 1 : 0;
-    std::printf("  the game's resident set, read each second: first quarter's peak %.1f MB, last quarter's %.1f MB (%+.1f %%)\n",
+    std::printf("  the game's resident set, read every 20 ms: first quarter's peak %.1f MB, last quarter's %.1f MB (%+.1f %%)\n",
                 game->firstQuarterPeak, game->lastQuarterPeak, growth * 100);
+    PrintMappings(*game, *plain, fs::path(binary).filename().string(), self.filename().string());
     return 0;
 }
 

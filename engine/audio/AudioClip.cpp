@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/MixerLibrary.h"
@@ -34,6 +37,19 @@ void FitBufferToSound(Mix_Chunk& chunk) {
     if (!chunk.allocated || chunk.alen == 0) return;
     if (void* fitted = SDL_realloc(chunk.abuf, chunk.alen)) chunk.abuf = static_cast<Uint8*>(fitted);
 }
+
+Mix_Chunk* ReadSamples(const std::filesystem::path& file) {
+    Mix_Chunk* chunk = LoadChunk(file);
+    if (chunk) FitBufferToSound(*chunk);
+    return chunk;
+}
+
+// The whole clips alive, to let their samples go; never destroyed, as clips
+// may outlive other statics.
+std::vector<const AudioClip*>& WholeClips() {
+    static auto* clips = new std::vector<const AudioClip*>;
+    return *clips;
+}
 }  // namespace
 
 std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
@@ -47,13 +63,12 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
             Log::Error("Asset \"" + path + "\" not found: no " + path + ".wav or .ogg under " + Assets::Root().string());
             return nullptr;
         }
-        Mix_Chunk* chunk = LoadChunk(source);
+        Mix_Chunk* chunk = ReadSamples(source);
         if (!chunk) {
             Log::Error("Asset \"" + path + "\" cannot be read: " + SDL_GetError());
             return nullptr;
         }
-        FitBufferToSound(*chunk);
-        return std::make_shared<AudioClip>(chunk, path);
+        return std::make_shared<AudioClip>(chunk, path, source);
     });
 }
 
@@ -74,14 +89,43 @@ std::shared_ptr<AudioClip> AudioClip::LoadStreamed(const std::string& path) {
     });
 }
 
-AudioClip::AudioClip(Mix_Chunk* chunk, std::string path)
-    : chunk_(chunk), path_(std::move(path)), length_(chunk ? LengthOf(*chunk) : 0) {}
+AudioClip::AudioClip(Mix_Chunk* chunk, std::string path, std::filesystem::path source)
+    : chunk_(chunk),
+      source_(std::move(source)),
+      lastUsed_(SDL_GetTicks64()),
+      path_(std::move(path)),
+      length_(chunk ? LengthOf(*chunk) : 0) {
+    WholeClips().push_back(this);
+}
 
 AudioClip::AudioClip(std::filesystem::path file, std::uint32_t frames, std::string path)
     : chunk_(nullptr),
+      lastUsed_(0),
       file_(std::move(file)),
       path_(std::move(path)),
       length_(static_cast<float>(frames) / static_cast<float>(AudioSystem::kFrequency)) {}
+
+Mix_Chunk* AudioClip::Chunk() const {
+    lastUsed_ = SDL_GetTicks64();
+    if (chunk_ || isUnreadable_ || IsStreamed()) return chunk_;
+    chunk_ = ReadSamples(source_);
+    if (!chunk_) {
+        isUnreadable_ = true;  // said once: a clip played on every throw would say it every throw
+        Log::Error("Audio clip \"" + path_ + "\" cannot be read again: " + source_.string() + " " + SDL_GetError());
+    }
+    return chunk_;
+}
+
+void AudioClip::LetGo() const {
+    if (!chunk_ || AudioSystem::IsPlaying(*chunk_)) return;
+    if (MixerLibrary::Get().FreeChunk) MixerLibrary::Get().FreeChunk(chunk_);
+    chunk_ = nullptr;
+}
+
+void AudioClip::LetGoUnused(std::uint64_t now) {
+    for (const AudioClip* clip : WholeClips())
+        if (now >= clip->lastUsed_ + kKeepMilliseconds) clip->LetGo();
+}
 
 // The file is checked again: it may have changed since the clip was loaded.
 std::shared_ptr<MusicStream> AudioClip::OpenStream(bool isLoop) const {
@@ -98,6 +142,7 @@ std::shared_ptr<MusicStream> AudioClip::OpenStream(bool isLoop) const {
 // Freeing a chunk also silences the channels still playing it.
 AudioClip::~AudioClip() {
     if (chunk_ && MixerLibrary::Get().FreeChunk) MixerLibrary::Get().FreeChunk(chunk_);
+    if (!IsStreamed()) std::erase(WholeClips(), this);
 }
 
 }  // namespace Engine

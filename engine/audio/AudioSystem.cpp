@@ -21,6 +21,7 @@ constexpr const char* kDiskDriver = "disk";
 struct Voice {
     AudioSystem::Owner owner = 0;
     int priority = AudioSystem::kLowestPriority;
+    const Mix_Chunk* samples = nullptr;  // a mixer channel's, as it was started
 };
 
 // A device being opened on its own thread; its outcome is taken on the main thread.
@@ -203,6 +204,9 @@ AudioSystem::Owner AudioSystem::NewOwner() { return ++Audio().lastOwner; }
 
 int AudioSystem::Play(const AudioClip& clip, bool isLoop, float volume, int priority, Owner owner) {
     if (!IsOpen()) return -1;
+    // Read first (a clip let go reads its file again): one that cannot be read takes no channel.
+    Mix_Chunk* samples = clip.IsStreamed() ? nullptr : clip.Chunk();
+    if (!clip.IsStreamed() && !samples) return -1;
     const ChannelRange range = ChannelsFor(clip);
     int channel = FreeChannel(range);
     if (channel < 0) channel = ChannelToSteal(range, priority);
@@ -214,16 +218,23 @@ int AudioSystem::Play(const AudioClip& clip, bool isLoop, float volume, int prio
         MusicStreams::Play(*slot, std::move(stream), MixVolume(volume));
     } else {
         Mixer().Volume(channel, MixVolume(volume));
-        if (Mixer().PlayChannelTimed(channel, clip.Chunk(), isLoop ? -1 : 0, -1) < 0) {
+        if (Mixer().PlayChannelTimed(channel, samples, isLoop ? -1 : 0, -1) < 0) {
             Log::Error("Audio clip \"" + clip.Path() + "\" cannot be played: " + SDL_GetError());
             return -1;
         }
     }
-    Audio().voices[static_cast<std::size_t>(channel)] = {owner, priority};
+    Audio().voices[static_cast<std::size_t>(channel)] = {owner, priority, samples};
     return channel;
 }
 
 bool AudioSystem::IsPlaying(int channel, Owner owner) { return IsOwnedBy(channel, owner) && IsBusy(channel); }
+
+bool AudioSystem::IsPlaying(const Mix_Chunk& samples) {
+    if (!Audio().isOpen) return false;
+    for (int channel = 0; channel < kChannelCount; ++channel)
+        if (Audio().voices[static_cast<std::size_t>(channel)].samples == &samples && IsBusy(channel)) return true;
+    return false;
+}
 
 void AudioSystem::SetVolume(int channel, Owner owner, float volume) {
     if (!IsOwnedBy(channel, owner)) return;

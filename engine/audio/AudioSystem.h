@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <string>
 
+struct Mix_Chunk;
+
 namespace Engine {
 
 class AudioClip;
@@ -47,6 +49,8 @@ public:
     // are numbered after the mixer's channels.
     static int Play(const AudioClip& clip, bool isLoop, float volume, int priority, Owner owner);
     static bool IsPlaying(int channel, Owner owner);
+    // Whether a mixer channel is playing these samples, for whoever.
+    static bool IsPlaying(const Mix_Chunk& samples);
     static void SetVolume(int channel, Owner owner, float volume);
     static void Stop(int channel, Owner owner);
     // A streamed voice's ring topped up from the main thread when it runs low.

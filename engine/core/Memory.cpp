@@ -14,4 +14,10 @@ void ReturnFreed() {
 #endif
 }
 
+void ShareOneArena() {
+#ifdef __GLIBC__
+    mallopt(M_ARENA_MAX, 1);
+#endif
+}
+
 }  // namespace Engine::Memory

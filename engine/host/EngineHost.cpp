@@ -1,6 +1,9 @@
 #include "engine/host/EngineHost.h"
 
+#include <SDL.h>
+
 #include "engine/assets/Assets.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
@@ -45,10 +48,13 @@ EngineHost::~EngineHost() {
     tweens_.reset();
 }
 
-void EngineHost::Frame() { runtime_->Frame(); }
+void EngineHost::Frame() {
+    runtime_->Frame();
+    AudioClip::LetGoUnused(SDL_GetTicks64());
+}
 
 void EngineHost::RunFrames(int count) {
-    for (int i = 0; i < count; ++i) runtime_->Frame();
+    for (int i = 0; i < count; ++i) Frame();
 }
 
 }  // namespace Engine

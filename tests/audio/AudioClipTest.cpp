@@ -98,4 +98,38 @@ TEST_F(AudioClipTest, LoadingWithTheSystemClosedIsALoggedErrorAndLaterLoadingWor
     EXPECT_TRUE(AudioClip::Load("Audio/Se/short"));  // the failure was not cached
 }
 
+// An effect sounds at one moment of a scene: its samples go when it has been
+// neither played nor playing for a while, and come back, the same, when it is
+// played again. A looped sound is never cut; a file gone meanwhile is said
+// once and plays nothing.
+TEST_F(AudioClipTest, AnUnusedClipLetsItsSamplesGoAndReadsThemAgainWhenNextPlayed) {
+    auto effect = AudioClip::Load("Audio/Se/short");
+    auto looped = AudioClip::Load("Audio/Bgm/long");
+    ASSERT_TRUE(effect && looped);
+    const std::vector<Uint8> samples(effect->Chunk()->abuf, effect->Chunk()->abuf + effect->Chunk()->alen);
+    const AudioSystem::Owner owner = AudioSystem::NewOwner();
+    ASSERT_GE(AudioSystem::Play(*looped, true, 1, 0, owner), 0);
+    const std::uint64_t later = SDL_GetTicks64() + AudioClip::kKeepMilliseconds;
+
+    AudioClip::LetGoUnused(later - 1);
+    EXPECT_TRUE(effect->HoldsSamples());  // not yet unused for long
+    AudioClip::LetGoUnused(later + 1);
+    EXPECT_FALSE(effect->HoldsSamples());
+    EXPECT_TRUE(looped->HoldsSamples());  // still playing
+
+    const int channel = AudioSystem::Play(*effect, false, 1, 0, owner);
+    ASSERT_GE(channel, 0);
+    EXPECT_TRUE(AudioSystem::IsPlaying(channel, owner));
+    EXPECT_EQ(std::vector<Uint8>(effect->Chunk()->abuf, effect->Chunk()->abuf + effect->Chunk()->alen), samples);
+
+    AudioSystem::Stop(channel, owner);
+    AudioClip::LetGoUnused(SDL_GetTicks64() + AudioClip::kKeepMilliseconds);
+    ASSERT_FALSE(effect->HoldsSamples());
+    std::filesystem::remove(Root() / "Audio/Se/short.wav");
+    LogCapture log;
+    EXPECT_EQ(AudioSystem::Play(*effect, false, 1, 0, owner), -1);
+    EXPECT_EQ(AudioSystem::Play(*effect, false, 1, 0, owner), -1);
+    EXPECT_EQ(log.Count(LogLevel::Error, "\"Audio/Se/short\" cannot be read again"), 1);
+}
+
 }  // namespace
