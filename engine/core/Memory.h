@@ -8,10 +8,11 @@ namespace Engine::Memory {
 // go, and their pages would stay resident.
 void ReturnFreed();
 
-// glibc gives every thread that allocates an arena of its own, and a trim
-// gives back only the main one's top: the sound device's, the decoding
-// threads' and the driver's threads' arenas stayed resident, 0.6 MB at the
-// peak. One arena for the process: its threads allocate little once started.
+// glibc gives every thread that allocates an arena of its own, each with its
+// own free pieces and top that a trim cannot hand back while live blocks sit
+// between them: the sound device's, the decoding threads' and the driver's
+// threads' arenas held 0.5 MB at the peak. One arena for the process: its
+// threads allocate little once started.
 // Called before the first thread starts.
 void ShareOneArena();
 
