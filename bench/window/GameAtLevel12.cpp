@@ -19,7 +19,8 @@ constexpr int kFieldFrames = 2;     // the start routine builds the prize field
 constexpr int kSettleFrames = 105;  // 1.75 s: the prizes swing in step and lean furthest now
 
 // Under callgrind started with --collect-atstart=no, switches the collection
-// on or off: only the counted frames are collected.
+// of costs on or off, so only the counted frames' costs are collected
+// (callgrind counts the calls of the whole run all the same).
 void ToggleCollection() {
 #if __has_include(<valgrind/callgrind.h>)
     CALLGRIND_TOGGLE_COLLECT;

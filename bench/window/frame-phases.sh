@@ -12,7 +12,7 @@ xvfb-run -a -s "-screen 0 1280x1024x24" valgrind --tool=callgrind --collect-atst
 for profile in "$out"/callgrind.out.*; do
     # xvfb-run's own shell leaves an empty profile beside the game's.
     if grep -q '^fn=' "$profile"; then
-        python3 "$(dirname "$0")/frame_phases.py" "$profile"
+        python3 "$(dirname "$0")/frame_phases.py" "$profile" "$frames"
         echo "profile: $profile"
     fi
 done

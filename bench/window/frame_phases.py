@@ -1,6 +1,10 @@
 #!/usr/bin/env python3
 """Instructions per frame of the game's own work, by phase and by kind of object,
-from a callgrind profile of bench_window --count (see frame-phases.sh).
+from a callgrind profile of bench_window --count N (see frame-phases.sh).
+
+The costs are those of the N counted frames; callgrind counts the calls of the
+whole run, so calls a frame are taken over all its frames (the settling ones
+are the same field at level 12).
 
 SDL, the GL driver and what they call are left out: the plain replay does the
 same there. Box2D, libm, libc and libstdc++ called from the game count as the
@@ -111,12 +115,17 @@ class Profile:
         return sum(n for g, _, n in self.callees(f, pattern))
 
 
-def main(path):
+def main(path, counted):
     p = Profile(path)
-    frames = p.calls[(FRAME, 'Engine::Runtime::EndFrame()')]
-    steps = sum(n for (a, b), n in p.calls.items() if b == 'Engine::PhysicsWorld::Step(float)')
-    if not frames:
-        sys.exit(f'{path}: no frame collected (run bench_window --count under callgrind, see frame-phases.sh)')
+    all_frames = p.calls[(FRAME, 'Engine::Runtime::EndFrame()')]
+    all_steps = sum(n for (a, b), n in p.calls.items() if b == 'Engine::PhysicsWorld::Step(float)')
+    # Costs over the counted frames; calls scaled down to them.
+    frames = counted
+    steps = all_steps * counted / all_frames if all_frames else 0
+    for key in p.calls:
+        p.calls[key] = p.calls[key] * counted / all_frames if all_frames else 0
+    if not all_frames:
+        sys.exit(f'{path}: no frame collected (the counted frames\' dump of bench_window --count, see frame-phases.sh)')
     # Under callgrind a frame takes long, so the clamped frame time brings more
     # fixed steps a frame: steps are counted as the game runs them at 60 frames
     # a second (50 Hz steps).
@@ -125,7 +134,7 @@ def main(path):
     def row(name, instructions, note=''):
         print(f'  {name:<44} {instructions:>9,.0f}  {note}')
 
-    print(f'{frames} frames, {steps} physics steps ({steps / frames:.2f} a frame under callgrind; {native_steps:.2f} at 60 Hz)')
+    print(f'{frames} frames counted, {steps:.0f} physics steps ({steps / frames:.2f} a frame under callgrind; {native_steps:.2f} at 60 Hz)')
     print('  phase                                        instructions a frame')
     phases = [
         ('input, messages, starts, the walks (Frame)', p.self_cost[FRAME] / frames, 'the frame loop\'s own code'),
@@ -172,6 +181,6 @@ def main(path):
 
 
 if __name__ == '__main__':
-    if len(sys.argv) != 2:
-        sys.exit('usage: frame_phases.py callgrind.out.PID')
-    main(sys.argv[1])
+    if len(sys.argv) != 3:
+        sys.exit('usage: frame_phases.py callgrind.out.PID COUNTED_FRAMES')
+    main(sys.argv[1], int(sys.argv[2]))
