@@ -7,7 +7,8 @@ set -eu
 build=${1:-build-release}
 frames=${2:-120}
 out=$(mktemp -d)
-xvfb-run -a -s "-screen 0 1280x1024x24" valgrind --tool=callgrind --collect-atstart=no --callgrind-out-file="$out/callgrind.out.%p" \
+xvfb-run -a -s "-screen 0 1280x1024x24" \
+    valgrind --tool=callgrind --collect-atstart=no --callgrind-out-file="$out/callgrind.out.%p" \
     "$build/bench/bench_window" --count "$frames" >"$out/log" 2>&1 || { cat "$out/log"; exit 1; }
 for profile in "$out"/callgrind.out.*; do
     # xvfb-run's own shell leaves an empty profile beside the game's.
