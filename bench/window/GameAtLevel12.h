@@ -8,3 +8,9 @@
 // field has settled it records one frame as a draw list in `drawList`, then
 // runs until killed.
 int RunGameAtLevel12(const std::filesystem::path& drawList);
+
+// The same game, for counting instructions: no draw list; after the settling
+// frames it runs `frames` frames with callgrind's collection switched on, then
+// returns (bench/window/frame-phases.sh):
+//   valgrind --tool=callgrind --collect-atstart=no bench_window --count N
+int CountGameAtLevel12(int frames, int settleFrames);

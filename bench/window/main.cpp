@@ -14,6 +14,8 @@
 //                                    GAME: another build to compare) under its built-in player, beside
 //                                    the plain replay that starts the same libraries, both for SECONDS
 //   bench_window --game DIR | --replay DIR [--with-libraries]   the two programs themselves
+//   bench_window --count N    the game for N frames after the settling ones, for callgrind
+//                             (bench/window/frame-phases.sh)
 #include <unistd.h>
 
 #include <algorithm>
@@ -174,6 +176,7 @@ int main(int argc, char** argv) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
         if (arg == "--game" && hasValue) return RunGameAtLevel12(argv[i + 1]);
+        if (arg == "--count" && hasValue) return CountGameAtLevel12(std::max(1, std::atoi(argv[i + 1])), kSettleFrames);
         if (arg == "--replay" && hasValue)
             return RunPlainReplay(argv[i + 1], i + 2 < argc && std::string(argv[i + 2]) == "--with-libraries");
         if (arg == "--frames" && hasValue) frames = std::max(10, std::atoi(argv[++i]));

@@ -9,7 +9,10 @@ Transform* Transform::Parent() const {
     return parent ? &parent->GetTransform() : nullptr;
 }
 
-void Transform::Touch() { ++version_; }
+void Transform::Touch() {
+    ++version_;
+    if (isLaidOut_) NoteLayoutChange();
+}
 
 unsigned Transform::Version() const {
     unsigned sum = version_;

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "engine/core/Math.h"
 
 namespace Engine {
@@ -50,13 +52,24 @@ public:
     // This transform's own changes only, without the walk up its parents.
     unsigned OwnVersion() const { return version_; }
 
+    // A canvas lays this transform out: from now on its changes move LayoutVersion.
+    void WatchForLayout() { isLaidOut_ = true; }
+    // Moved by every change of a transform a canvas lays out and of anything
+    // else a layout is worked out from (NoteLayoutChange: rectangles, groups),
+    // so a canvas that sees it unmoved can keep its layout without asking each
+    // object whether it changed.
+    static std::uint64_t LayoutVersion() { return layoutVersion_; }
+    static void NoteLayoutChange() { ++layoutVersion_; }
+
 private:
     void Touch();
+    static inline std::uint64_t layoutVersion_ = 0;
     SceneObject& owner_;
     Vector3 localPosition_{};
     float localRotationZ_ = 0;
     Vector3 localScale_{1, 1, 1};
     unsigned version_ = 0;
+    bool isLaidOut_ = false;
 };
 
 }  // namespace Engine

@@ -6,17 +6,22 @@ namespace Engine {
 
 void CanvasGroup::SetAlpha(float alpha) {
     alpha_ = Clamp01(alpha);
-    ++version_;
+    Touch();
 }
 
 void CanvasGroup::SetInteractable(bool interactable) {
     interactable_ = interactable;
-    ++version_;
+    Touch();
 }
 
 void CanvasGroup::SetBlocksRaycasts(bool blocks) {
     blocksRaycasts_ = blocks;
+    Touch();
+}
+
+void CanvasGroup::Touch() {
     ++version_;
+    Transform::NoteLayoutChange();
 }
 
 GroupState CanvasGroup::Combine(GroupState outside) const {

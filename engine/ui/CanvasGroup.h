@@ -37,6 +37,7 @@ public:
     static GroupState StateOf(const SceneObject& object);
 
 private:
+    void Touch();
     float alpha_ = 1;
     bool interactable_ = true;
     bool blocksRaycasts_ = true;

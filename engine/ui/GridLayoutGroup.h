@@ -8,11 +8,20 @@ namespace Engine {
 class GridLayoutGroup : public LayoutGroup {
 public:
     Vector2 CellSize() const { return cellSize_; }
-    void SetCellSize(Vector2 size) { cellSize_ = size; }
+    void SetCellSize(Vector2 size) {
+        cellSize_ = size;
+        Transform::NoteLayoutChange();
+    }
     Vector2 Spacing() const { return spacing_; }
-    void SetSpacing(Vector2 spacing) { spacing_ = spacing; }
+    void SetSpacing(Vector2 spacing) {
+        spacing_ = spacing;
+        Transform::NoteLayoutChange();
+    }
     int ColumnCount() const { return columnCount_; }
-    void SetColumnCount(int columns) { columnCount_ = columns; }
+    void SetColumnCount(int columns) {
+        columnCount_ = columns;
+        Transform::NoteLayoutChange();
+    }
 
     void Arrange(SceneObject& owner, const Rect& ownRect) override;
 

@@ -7,7 +7,10 @@ namespace Engine {
 class HorizontalLayoutGroup : public LayoutGroup {
 public:
     float Spacing() const { return spacing_; }
-    void SetSpacing(float spacing) { spacing_ = spacing; }
+    void SetSpacing(float spacing) {
+        spacing_ = spacing;
+        Transform::NoteLayoutChange();
+    }
 
     void Arrange(SceneObject& owner, const Rect& ownRect) override;
 

@@ -2,6 +2,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/Affine2D.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Transform.h"
 
 namespace Engine {
 
@@ -48,6 +49,7 @@ private:
         if (field == value) return;
         field = value;
         ++version_;
+        Transform::NoteLayoutChange();
     }
 
     Vector2 anchorMin_{0.5f, 0.5f}, anchorMax_{0.5f, 0.5f};

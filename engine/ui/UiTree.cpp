@@ -1,5 +1,7 @@
 #include "engine/ui/UiTree.h"
 
+#include <algorithm>
+
 #include "engine/platform/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
@@ -11,6 +13,7 @@ namespace Engine {
 namespace {
 
 UiShape::Entry EntryOf(SceneObject& object, int parent) {
+    object.GetTransform().WatchForLayout();
     UiShape::Entry entry;
     entry.object = &object;
     entry.parent = parent;
@@ -40,6 +43,7 @@ UiShape& CurrentShape(Canvas& canvas) {
     AddChildren(0, shape.entries);
     shape.hierarchyVersion = version;
     shape.isBuilt = true;
+    shape.isLaidOut = false;
     return shape;
 }
 
@@ -86,6 +90,26 @@ void Arrange(const UiShape::Entry& entry, const UiNode& node) {
     if (entry.layout && entry.layout->Enabled()) entry.layout->Arrange(*entry.object, node.rect);
 }
 
+// Nothing any entry was worked out from changed since the last pass, so its
+// layout groups would place their children where they are. Enabling a group
+// or a layout group is not versioned: that is asked.
+bool IsStill(const UiShape& shape) {
+    if (!shape.isLaidOut || shape.layoutVersion != Transform::LayoutVersion() || shape.entries[0].hasMoved) return false;
+    return std::all_of(shape.entries.begin() + 1, shape.entries.end(), [](const UiShape::Entry& entry) {
+        return (!entry.group || entry.isGroupEnabled == entry.group->Enabled()) &&
+               (!entry.layout || entry.isLayoutEnabled == entry.layout->Enabled());
+    });
+}
+
+void KeepLayout(UiShape& shape, std::vector<UiNode>& out) {
+    for (std::size_t i = 1; i < shape.entries.size(); ++i) {
+        UiShape::Entry& entry = shape.entries[i];
+        entry.hasMoved = false;
+        entry.laidOut.graphic = Enabled(entry.graphic);
+        out.push_back(entry.laidOut);
+    }
+}
+
 }  // namespace
 
 Vector2 UiNode::ScreenCentre() const { return toScreen.Apply({rect.x + rect.width / 2, rect.y + rect.height / 2}); }
@@ -112,7 +136,13 @@ void UiTree::Collect(Canvas& canvas, std::vector<UiNode>& out) {
     rootEntry.laidOut = root;
     rootEntry.isLaidOut = true;
     out.push_back(root);
+    // What this pass's own layout groups change is looked at again by the next.
+    const std::uint64_t seen = Transform::LayoutVersion();
     Arrange(rootEntry, root);
+    if (IsStill(shape)) {
+        KeepLayout(shape, out);
+        return;
+    }
     for (std::size_t i = 1; i < shape.entries.size(); ++i) {
         UiShape::Entry& entry = shape.entries[i];
         const std::size_t parentIndex = static_cast<std::size_t>(entry.parent);
@@ -133,7 +163,10 @@ void UiTree::Collect(Canvas& canvas, std::vector<UiNode>& out) {
         entry.laidOut.graphic = Enabled(entry.graphic);
         out.push_back(entry.laidOut);
         Arrange(entry, entry.laidOut);
+        entry.isLayoutEnabled = entry.layout && entry.layout->Enabled();
     }
+    shape.layoutVersion = seen;
+    shape.isLaidOut = true;
 }
 
 std::vector<UiNode> UiTree::CollectAll() {

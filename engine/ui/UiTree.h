@@ -31,7 +31,9 @@ struct UiNode {
 // components the layout reads: found once and kept while the hierarchy stays
 // as it was (SceneObject::HierarchyVersion), so a frame only does the sums.
 // Each object's last laid-out node is kept too, with the versions of what it
-// was worked out from: a UI that stands still costs a comparison per object.
+// was worked out from, so a frame works out again only what changed; while
+// nothing a layout reads changed anywhere (Transform::LayoutVersion), the kept
+// nodes are given as they are, without reaching each object.
 struct UiShape {
     struct Entry {
         SceneObject* object = nullptr;
@@ -46,12 +48,17 @@ struct UiShape {
         unsigned transformVersion = 0;  // of its own Transform then
         unsigned groupVersion = 0;
         bool isGroupEnabled = false;
+        bool isLayoutEnabled = false;  // its layout group's, at the last pass
         bool isLaidOut = false;
         bool hasMoved = false;  // worked out again this pass: its children must be too
     };
     std::vector<Entry> entries;
     std::uint64_t hierarchyVersion = 0;
     bool isBuilt = false;
+    // Transform::LayoutVersion when every entry was last laid out: while it
+    // stays, no entry needs asking whether it changed.
+    std::uint64_t layoutVersion = 0;
+    bool isLaidOut = false;
 };
 
 // Lays out the canvases' objects: layout groups arrange their children, every

@@ -260,6 +260,18 @@ TEST_F(UiLayoutTest, TheKeptLayoutFollowsEveryChangeOfWhatItWasWorkedOutFrom) {
         {"a turn of an object without a rectangle", [](Objects& o) { o.plain.GetTransform().SetLocalRotationZ(30); }},
         {"an offset of an object without a rectangle", [](Objects& o) { o.plain.GetTransform().SetLocalPosition({5, 7, 0}); }},
         {"a layout's spacing, moving its children", [](Objects& o) { o.row.GetComponent<HorizontalLayoutGroup>()->SetSpacing(40); }},
+        {"a child's width in a row, moving the next", [](Objects& o) { o.icon.GetComponent<RectTransform>()->SetSizeDelta({160, 80}); }},
+        {"a layout's alignment", [](Objects& o) { o.row.GetComponent<HorizontalLayoutGroup>()->SetChildAlignment(TextAnchor::MiddleCenter); }},
+        {"a layout switched on again after a child grew without it",
+         [](Objects& o) {
+             auto* layout = o.row.GetComponent<HorizontalLayoutGroup>();
+             layout->SetEnabled(false);
+             LayoutDump();
+             o.icon.GetComponent<RectTransform>()->SetSizeDelta({160, 80});
+             LayoutDump();
+             layout->SetEnabled(true);
+         }},
+        {"a turn through the world setter", [](Objects& o) { o.plain.GetTransform().SetRotationZ(15); }},
         {"a group's alpha", [](Objects& o) { o.panel.GetComponent<CanvasGroup>()->SetAlpha(0.25f); }},
         {"a group locked", [](Objects& o) { o.panel.GetComponent<CanvasGroup>()->SetInteractable(false); }},
         {"a group let through", [](Objects& o) { o.panel.GetComponent<CanvasGroup>()->SetBlocksRaycasts(false); }},
@@ -286,6 +298,9 @@ TEST_F(UiLayoutTest, TheKeptLayoutFollowsEveryChangeOfWhatItWasWorkedOutFrom) {
         c.change(objects);
         const std::string kept = LayoutDump();
         EXPECT_NE(kept, before) << c.what << " shows";
+        EXPECT_EQ(LayoutDump(), kept) << c.what << ", kept while nothing changes";
+        runtime.Frame();
+        EXPECT_EQ(LayoutDump(), kept) << c.what << ", a frame later";
         Create("Afresh");  // a new root: every canvas works its layout out again
         EXPECT_EQ(kept, LayoutDump()) << c.what;
         for (const auto& root : runtime.ActiveScene()->Roots()) Destroy(root.get());
