@@ -51,6 +51,7 @@ TextCache::TextCache(SDL_Renderer* renderer) : renderer_(renderer) {
 TextCache::~TextCache() {
     for (auto& [key, entry] : strings_)
         if (entry.image.texture) SDL_DestroyTexture(entry.image.texture);
+    for (const Pooled& pooled : pool_) SDL_DestroyTexture(pooled.image.texture);
     for (auto* fonts : {&fonts_, &measuring_})
         for (auto& [key, open] : *fonts) TTF_CloseFont(open.font);
     TTF_Quit();
@@ -152,7 +153,7 @@ std::optional<TextImage> TextCache::Rasterise(const std::string& text, const Tex
         Log::Error("Text \"" + text + "\" cannot be drawn: " + TTF_GetError());
         return std::nullopt;
     }
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    SDL_Texture* texture = TextureFor(surface);
     if (DrawList* list = DrawList::Recording(); list && texture) list->NoteTexture(texture, surface);
     const TextImage image{texture, surface->w, surface->h};
     SDL_FreeSurface(surface);
@@ -162,6 +163,53 @@ std::optional<TextImage> TextCache::Rasterise(const std::string& text, const Tex
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     return image;
+}
+
+SDL_Texture* TextCache::TextureFor(SDL_Surface* surface) {
+    if (SDL_Texture* pooled = FromPool(surface)) return pooled;
+    return SDL_CreateTextureFromSurface(renderer_, surface);
+}
+
+// A pooled texture of the surface's size, holding its pixels as a texture made
+// from it would (converted to the texture's format if need be); none if the
+// pool has none or the upload fails.
+SDL_Texture* TextCache::FromPool(SDL_Surface* surface) {
+    const auto it = std::find_if(pool_.begin(), pool_.end(), [surface](const Pooled& pooled) {
+        return pooled.image.width == surface->w && pooled.image.height == surface->h;
+    });
+    if (it == pool_.end()) return nullptr;
+    const std::size_t at = static_cast<std::size_t>(it - pool_.begin());
+    SDL_Texture* texture = it->image.texture;
+    Uint32 format = 0;
+    SDL_Surface* pixels = surface;
+    if (SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr) == 0 && format != surface->format->format)
+        pixels = SDL_ConvertSurfaceFormat(surface, format, 0);
+    const bool isUploaded = pixels && SDL_UpdateTexture(texture, nullptr, pixels->pixels, pixels->pitch) == 0;
+    if (pixels != surface) SDL_FreeSurface(pixels);
+    if (!isUploaded) {
+        DestroyPooled(at);
+        return nullptr;
+    }
+    pooledBytes_ -= BytesOf(it->image);
+    pool_.erase(it);
+    return texture;
+}
+
+void TextCache::GiveToPool(const TextImage& image) {
+    const std::size_t bytes = BytesOf(image);
+    if (bytes > kPoolBytes) {
+        SDL_DestroyTexture(image.texture);
+        return;
+    }
+    while (pooledBytes_ + bytes > kPoolBytes) DestroyPooled(0);
+    pool_.push_back({image, frame_});
+    pooledBytes_ += bytes;
+}
+
+void TextCache::DestroyPooled(std::size_t at) {
+    SDL_DestroyTexture(pool_[at].image.texture);
+    pooledBytes_ -= BytesOf(pool_[at].image);
+    pool_.erase(pool_.begin() + static_cast<std::ptrdiff_t>(at));
 }
 
 bool TextCache::CanDraw(const std::string& fontPath, const std::string& text) {
@@ -217,7 +265,7 @@ std::optional<FittedLayout> TextCache::Fit(const FitRequest& request, const std:
 
 void TextCache::Forget(std::map<StringKey, Entry>::iterator entry) {
     if (entry->second.image.texture) {
-        SDL_DestroyTexture(entry->second.image.texture);
+        GiveToPool(entry->second.image);
         cachedBytes_ -= BytesOf(entry->second.image);
     }
     strings_.erase(entry);
@@ -248,6 +296,7 @@ void TextCache::EndFrame() {
         it = next;
     }
     LetGoOfIdleStrings(drawnFrame);
+    while (!pool_.empty() && frame_ - pool_.front().since > kPoolFrames) DestroyPooled(0);
     std::erase_if(fits_, [this](const auto& fit) { return frame_ - fit.second.lastUsed > kKeepFrames; });
     CloseFontsNotUsed(fonts_);
     CloseFontsNotUsed(measuring_);

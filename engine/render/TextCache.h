@@ -10,6 +10,7 @@
 #include "engine/render/TextFit.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 typedef struct _TTF_Font TTF_Font;
 
@@ -62,6 +63,13 @@ public:
     // A score counting up draws a new string every frame and never goes back
     // to one: the result window's three counts kept 1.7 MB of numbers passed.
     static constexpr std::size_t kIdleBytes = 256u << 10;
+    // The textures of strings let go wait, up to this many bytes, for a new
+    // string of their size, which is drawn into one of them instead of a new
+    // texture: a count's next number is mostly as wide as the last, and a
+    // texture made and destroyed for every number leaves the driver's heap
+    // in pieces. One not taken within kPoolFrames is destroyed.
+    static constexpr std::size_t kPoolBytes = 256u << 10;
+    static constexpr int kPoolFrames = 30;
 
     explicit TextCache(SDL_Renderer* renderer);
     ~TextCache();
@@ -91,6 +99,7 @@ public:
     std::size_t CachedStrings() const { return strings_.size(); }
     std::size_t CachedBytes() const { return cachedBytes_; }
     std::size_t OpenFonts() const { return fonts_.size() + measuring_.size(); }
+    std::size_t PooledBytes() const { return pooledBytes_; }
 
 private:
     TTF_Font* OpenFace(const std::string& path, int pixelSize);
@@ -98,6 +107,10 @@ private:
     TTF_Font* MeasuringFont(const std::string& path, int pixelSize);
     std::optional<TextImage> Rasterise(const std::string& text, const TextStyle& style);
     std::optional<FontMetrics> MetricsAt(const std::string& fontPath, int pixelSize);
+    SDL_Texture* TextureFor(SDL_Surface* surface);
+    SDL_Texture* FromPool(SDL_Surface* surface);
+    void GiveToPool(const TextImage& image);
+    void DestroyPooled(std::size_t at);
 
     using FontKey = std::tuple<std::string, int, int>;
     using StringKey = std::tuple<std::string, int, int, int, std::string>;
@@ -129,8 +142,14 @@ private:
         std::int64_t lastUsed = 0;
     };
     std::map<FitKey, FitEntry> fits_;
+    struct Pooled {
+        TextImage image;
+        std::int64_t since = 0;
+    };
+    std::vector<Pooled> pool_;  // oldest first
     std::int64_t frame_ = 0;
     std::size_t cachedBytes_ = 0;
+    std::size_t pooledBytes_ = 0;
 };
 
 }  // namespace Engine

@@ -200,3 +200,88 @@ TEST_F(TextCacheTest, FittingMeasuresEverySizeOnOneFaceAndTheDrawnTextFits) {
         EXPECT_NEAR(drawn->width, layout->fitted.width, 2);
     }
 }
+
+namespace {
+
+// A renderer large enough to copy a string's picture out of: its pixels as
+// drawn without blending, so they are the texture's own.
+class TextPixels {
+public:
+    TextPixels() : target_(SDL_CreateRGBSurfaceWithFormat(0, 800, 300, 32, SDL_PIXELFORMAT_ARGB8888)),
+                   renderer_(SDL_CreateSoftwareRenderer(target_)) {}
+    ~TextPixels() {
+        SDL_DestroyRenderer(renderer_);
+        SDL_FreeSurface(target_);
+    }
+    SDL_Renderer* Renderer() const { return renderer_; }
+    std::vector<Uint32> Of(const Engine::TextImage& image) const {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+        SDL_RenderClear(renderer_);
+        SDL_SetTextureBlendMode(image.texture, SDL_BLENDMODE_NONE);
+        const SDL_Rect area{0, 0, image.width, image.height};
+        SDL_RenderCopy(renderer_, image.texture, nullptr, &area);
+        SDL_SetTextureBlendMode(image.texture, SDL_BLENDMODE_BLEND);
+        std::vector<Uint32> pixels(static_cast<std::size_t>(image.width) * image.height);
+        SDL_RenderReadPixels(renderer_, &area, SDL_PIXELFORMAT_ARGB8888, pixels.data(), image.width * 4);
+        return pixels;
+    }
+
+private:
+    SDL_Surface* target_;
+    SDL_Renderer* renderer_;
+};
+
+}  // namespace
+
+// A string let go gives its texture to a pool, and the next string of its size
+// is drawn into it: the same pixels as in a texture of its own, and what a
+// drawer kept of the string let go is no longer good, so it never draws the
+// new string in the old one's place.
+TEST_F(TextCacheTest, ANewStringDrawnIntoAPooledTextureLooksAsInItsOwn) {
+    TextPixels pixels;
+    {
+        Engine::TextCache cache(pixels.Renderer()), fresh(pixels.Renderer());
+        const Engine::TextStyle fill{Engine::TextLook::kDefaultFont, 96, 0, 1};
+        Engine::TextStyle outline = fill;
+        outline.outlinePixels = 6;
+        for (const Engine::TextStyle& style : {fill, outline}) {
+            Engine::KeptText kept;
+            const auto first = cache.Get("1000", style, kept);
+            ASSERT_TRUE(first);
+            for (int frame = 0; frame <= Engine::TextCache::kKeepFrames; ++frame) cache.EndFrame();
+            ASSERT_EQ(cache.CachedStrings(), 0u);
+            const auto next = cache.Get("2035", style);
+            ASSERT_TRUE(next);
+            EXPECT_EQ(next->texture, first->texture) << "of the same size: drawn into the pooled texture";
+            EXPECT_FALSE(cache.Again(kept)) << "the string let go is not drawn from it";
+            const auto own = fresh.Get("2035", style);
+            ASSERT_TRUE(own);
+            EXPECT_NE(own->texture, next->texture);
+            EXPECT_TRUE(pixels.Of(*next) == pixels.Of(*own)) << "outline " << style.outlinePixels;
+            EXPECT_FALSE(pixels.Of(*next) == pixels.Of(*fresh.Get("1000", style)));
+        }
+    }
+}
+
+// The pool is bounded in bytes, and a texture no string of its size takes
+// within a while is destroyed.
+TEST_F(TextCacheTest, ThePoolKeepsWithinItsBytesAndEmptiesWhenNotTakenFrom) {
+    TextPixels pixels;
+    {
+        Engine::TextCache cache(pixels.Renderer());
+        std::size_t drawn = 0;
+        for (int size = 20; size < 140; size += 4) {  // strings of as many sizes, all let go at once
+            const auto image = cache.Get("88", {Engine::TextLook::kDefaultFont, size, 0, 1});
+            ASSERT_TRUE(image);
+            drawn += static_cast<std::size_t>(image->width * image->height * 4);
+        }
+        ASSERT_GT(drawn, Engine::TextCache::kPoolBytes);
+        for (int frame = 0; frame <= Engine::TextCache::kKeepFrames; ++frame) {
+            cache.EndFrame();
+            EXPECT_LE(cache.PooledBytes(), Engine::TextCache::kPoolBytes);
+        }
+        EXPECT_GT(cache.PooledBytes(), 0u);
+        for (int frame = 0; frame <= Engine::TextCache::kPoolFrames; ++frame) cache.EndFrame();
+        EXPECT_EQ(cache.PooledBytes(), 0u);
+    }
+}
