@@ -30,6 +30,9 @@ std::size_t BytesOf(const TextImage& image) {
     return static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4;
 }
 
+// What keeping a string's texture costs.
+std::size_t CostOf(const TextImage& image) { return BytesOf(image) + TextCache::kTextureBytes; }
+
 std::string Joined(const std::vector<std::string>& lines) {
     std::string text;
     for (std::size_t i = 0; i < lines.size(); ++i) text += (i ? "\n" : "") + lines[i];
@@ -190,13 +193,13 @@ SDL_Texture* TextCache::FromPool(SDL_Surface* surface) {
         DestroyPooled(at);
         return nullptr;
     }
-    pooledBytes_ -= BytesOf(it->image);
+    pooledBytes_ -= CostOf(it->image);
     pool_.erase(it);
     return texture;
 }
 
 void TextCache::GiveToPool(const TextImage& image) {
-    const std::size_t bytes = BytesOf(image);
+    const std::size_t bytes = CostOf(image);
     if (bytes > kPoolBytes) {
         SDL_DestroyTexture(image.texture);
         return;
@@ -208,7 +211,7 @@ void TextCache::GiveToPool(const TextImage& image) {
 
 void TextCache::DestroyPooled(std::size_t at) {
     SDL_DestroyTexture(pool_[at].image.texture);
-    pooledBytes_ -= BytesOf(pool_[at].image);
+    pooledBytes_ -= CostOf(pool_[at].image);
     pool_.erase(pool_.begin() + static_cast<std::ptrdiff_t>(at));
 }
 
@@ -275,15 +278,15 @@ void TextCache::Forget(std::map<StringKey, Entry>::iterator entry) {
 void TextCache::LetGoOfIdleStrings(std::int64_t drawnFrame) {
     std::size_t idleBytes = 0;
     for (const auto& [key, entry] : strings_)
-        if (entry.lastUsed < drawnFrame) idleBytes += BytesOf(entry.image);
+        if (entry.lastUsed < drawnFrame && entry.image.texture) idleBytes += CostOf(entry.image);
     if (idleBytes <= kIdleBytes) return;  // most frames: nothing to sort
     std::vector<std::map<StringKey, Entry>::iterator> idle;
     for (auto it = strings_.begin(); it != strings_.end(); ++it)
-        if (it->second.lastUsed < drawnFrame) idle.push_back(it);
+        if (it->second.lastUsed < drawnFrame && it->second.image.texture) idle.push_back(it);
     std::sort(idle.begin(), idle.end(), [](auto a, auto b) { return a->second.lastUsed > b->second.lastUsed; });
     std::size_t kept = 0;
     for (auto it : idle) {
-        kept += BytesOf(it->second.image);
+        kept += CostOf(it->second.image);
         if (kept > kIdleBytes) Forget(it);
     }
 }

@@ -58,12 +58,18 @@ public:
     // each with its outline, most drawn once (a level's banner). Opening one
     // again costs about 0.5 ms.
     static constexpr int kFontKeepFrames = 120;
+    // What a texture once drawn holds beside its pixels, whatever its size: a
+    // software GL driver (Mesa's llvmpipe) keeps about 56 KB for each, so a
+    // short number costs ten times its pixels.
+    static constexpr std::size_t kTextureBytes = 56u << 10;
     // Of the strings not drawn in the last frame, the most recently drawn are
-    // kept up to this many bytes of pixels, for a label that comes back soon.
-    // A score counting up draws a new string every frame and never goes back
-    // to one: the result window's three counts kept 1.7 MB of numbers passed.
+    // kept up to this many bytes (pixels and kTextureBytes each), for a label
+    // that comes back soon. A score counting up draws a new string every
+    // frame and never goes back to one: the result window's three counts
+    // kept 1.7 MB of numbers passed.
     static constexpr std::size_t kIdleBytes = 256u << 10;
-    // The textures of strings let go wait, up to this many bytes, for a new
+    // The textures of strings let go wait, up to this many bytes (counted as
+    // above), for a new
     // string of their size, which is drawn into one of them instead of a new
     // texture: a count's next number is mostly as wide as the last, and a
     // texture made and destroyed for every number leaves the driver's heap

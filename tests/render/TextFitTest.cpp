@@ -240,11 +240,11 @@ private:
 TEST_F(TextCacheTest, ANewStringDrawnIntoAPooledTextureLooksAsInItsOwn) {
     TextPixels pixels;
     {
-        Engine::TextCache cache(pixels.Renderer()), fresh(pixels.Renderer());
         const Engine::TextStyle fill{Engine::TextLook::kDefaultFont, 96, 0, 1};
         Engine::TextStyle outline = fill;
         outline.outlinePixels = 6;
         for (const Engine::TextStyle& style : {fill, outline}) {
+            Engine::TextCache cache(pixels.Renderer()), fresh(pixels.Renderer());
             Engine::KeptText kept;
             const auto first = cache.Get("1000", style, kept);
             ASSERT_TRUE(first);
