@@ -77,7 +77,7 @@ TTF_Font* TextCache::OpenFace(const std::string& path, int pixelSize) {
 TTF_Font* TextCache::Font(const std::string& path, int pixelSize, int outlinePixels) {
     const FontKey key{path, pixelSize, outlinePixels};
     if (auto it = fonts_.find(key); it != fonts_.end()) {
-        it->second.lastUsed = frame_;
+        it->second.MarkUsed(frame_);
         return it->second.font;
     }
     TTF_Font* font = OpenFace(path, pixelSize);
@@ -90,7 +90,7 @@ TTF_Font* TextCache::Font(const std::string& path, int pixelSize, int outlinePix
 // A face already open at the size (the one that draws it) measures as well.
 TTF_Font* TextCache::MeasuringFont(const std::string& path, int pixelSize) {
     if (auto it = fonts_.find({path, pixelSize, 0}); it != fonts_.end()) {
-        it->second.lastUsed = frame_;
+        it->second.MarkUsed(frame_);
         return it->second.font;
     }
     const FontKey key{path, 0, 0};
@@ -101,7 +101,7 @@ TTF_Font* TextCache::MeasuringFont(const std::string& path, int pixelSize) {
         it = measuring_.emplace(key, OpenFont{font, frame_, pixelSize}).first;
     }
     OpenFont& open = it->second;
-    open.lastUsed = frame_;
+    open.MarkUsed(frame_);
     if (open.pixelSize != pixelSize && TTF_SetFontSize(open.font, pixelSize) == 0) open.pixelSize = pixelSize;
     return open.pixelSize == pixelSize ? open.font : nullptr;
 }
@@ -307,7 +307,7 @@ void TextCache::EndFrame() {
 
 void TextCache::CloseFontsNotUsed(std::map<FontKey, OpenFont>& fonts) {
     for (auto it = fonts.begin(); it != fonts.end();) {
-        if (frame_ - it->second.lastUsed > kFontKeepFrames) {
+        if (frame_ - it->second.lastUsed > (it->second.isUsedAgain ? kFontKeepFrames : kFontKeepFramesOnce)) {
             TTF_CloseFont(it->second.font);
             it = fonts.erase(it);
         } else {

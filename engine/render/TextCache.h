@@ -58,6 +58,10 @@ public:
     // each with its outline, most drawn once (a level's banner). Opening one
     // again costs about 0.5 ms.
     static constexpr int kFontKeepFrames = 120;
+    // A face used in one frame only (a window's labels, drawn as it opens) is
+    // closed sooner: it is likely not asked for again, and the result window's
+    // faces were all still open when the ad's card came up over it.
+    static constexpr int kFontKeepFramesOnce = 15;
     // What a texture once drawn holds beside its pixels, whatever its size: a
     // software GL driver (Mesa's llvmpipe) keeps about 56 KB for each, so a
     // short number costs ten times its pixels.
@@ -128,6 +132,11 @@ private:
         TTF_Font* font = nullptr;
         std::int64_t lastUsed = 0;
         int pixelSize = 0;  // of a measuring face, the size it is set to
+        bool isUsedAgain = false;  // in a frame after the one it was opened in
+        void MarkUsed(std::int64_t frame) {
+            isUsedAgain = isUsedAgain || frame != lastUsed;
+            lastUsed = frame;
+        }
     };
     Entry& Find(const std::string& text, const TextStyle& style);
     void CloseFontsNotUsed(std::map<FontKey, OpenFont>& fonts);

@@ -150,7 +150,8 @@ TEST_F(TextCacheTest, AStringTheFontCannotDrawWholeGoesToTheFirstFallbackThatCan
 
 // A score counting up draws a new string every frame: those no longer drawn are
 // let go beyond a budget, the newest kept, and a font at a size no longer asked
-// for is closed, then opened again when it is.
+// for is closed (sooner if it was used in one frame only), then opened again
+// when it is.
 TEST_F(TextCacheTest, StringsAndFontsNoLongerDrawnAreLetGoWithinABudget) {
     {
         Engine::TextCache cache(renderer);
@@ -176,6 +177,8 @@ TEST_F(TextCacheTest, StringsAndFontsNoLongerDrawnAreLetGoWithinABudget) {
         for (int frame = 0; frame <= Engine::TextCache::kFontKeepFrames; ++frame) {
             cache.Get(last, score);  // drawn from its picture: its font is not asked for either
             cache.EndFrame();
+            if (frame == Engine::TextCache::kFontKeepFramesOnce)
+                EXPECT_EQ(cache.OpenFonts(), 1u) << "the caption's face, used in one frame, is closed sooner";
         }
         EXPECT_EQ(cache.OpenFonts(), 0u);
         EXPECT_EQ(cache.CachedStrings(), 1u);
