@@ -73,11 +73,10 @@ public:
     // kept 1.7 MB of numbers passed.
     static constexpr std::size_t kIdleBytes = 256u << 10;
     // The textures of strings let go wait, up to this many bytes (counted as
-    // above), for a new
-    // string of their size, which is drawn into one of them instead of a new
-    // texture: a count's next number is mostly as wide as the last, and a
-    // texture made and destroyed for every number leaves the driver's heap
-    // in pieces. One not taken within kPoolFrames is destroyed.
+    // above), for a new string of their size, which is drawn into one of them
+    // instead of a new texture: a count's next number is mostly as wide as the
+    // last, and needs no texture object, nor the driver's memory for one, of
+    // its own. One not taken within kPoolFrames is destroyed.
     static constexpr std::size_t kPoolBytes = 256u << 10;
     static constexpr int kPoolFrames = 30;
 
