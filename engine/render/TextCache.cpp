@@ -83,7 +83,7 @@ TTF_Font* TextCache::Font(const std::string& path, int pixelSize, int outlinePix
     TTF_Font* font = OpenFace(path, pixelSize);
     if (!font) return nullptr;
     if (outlinePixels > 0) TTF_SetFontOutline(font, outlinePixels);
-    fonts_[key] = OpenFont{font, frame_, pixelSize};
+    fonts_[key] = OpenFont{font, frame_, pixelSize, closedSoon_.count(key) > 0};
     return font;
 }
 
@@ -98,7 +98,7 @@ TTF_Font* TextCache::MeasuringFont(const std::string& path, int pixelSize) {
     if (it == measuring_.end()) {
         TTF_Font* font = OpenFace(path, pixelSize);
         if (!font) return nullptr;
-        it = measuring_.emplace(key, OpenFont{font, frame_, pixelSize}).first;
+        it = measuring_.emplace(key, OpenFont{font, frame_, pixelSize, closedSoon_.count(key) > 0}).first;
     }
     OpenFont& open = it->second;
     open.MarkUsed(frame_);
@@ -308,6 +308,7 @@ void TextCache::EndFrame() {
 void TextCache::CloseFontsNotUsed(std::map<FontKey, OpenFont>& fonts) {
     for (auto it = fonts.begin(); it != fonts.end();) {
         if (frame_ - it->second.lastUsed > (it->second.isUsedAgain ? kFontKeepFrames : kFontKeepFramesOnce)) {
+            if (!it->second.isUsedAgain) closedSoon_.insert(it->first);
             TTF_CloseFont(it->second.font);
             it = fonts.erase(it);
         } else {

@@ -59,8 +59,8 @@ public:
     // again costs about 0.5 ms.
     static constexpr int kFontKeepFrames = 120;
     // A face used in one frame only (a window's labels, drawn as it opens) is
-    // closed sooner: it is likely not asked for again, and the result window's
-    // faces were all still open when the ad's card came up over it.
+    // closed sooner, once: it is likely not asked for again, and the result
+    // window's faces were all still open when the ad's card came up over it.
     static constexpr int kFontKeepFramesOnce = 15;
     // What a texture once drawn holds beside its pixels, whatever its size: a
     // software GL driver (Mesa's llvmpipe) keeps about 56 KB for each, so a
@@ -149,6 +149,9 @@ private:
     // glyphs too.
     std::map<FontKey, OpenFont> measuring_;
     std::set<std::string> missingFonts_;
+    // Faces closed after one frame's use: asked for again (a score's next
+    // number a few seconds on), they are kept as long as any used again.
+    std::set<FontKey> closedSoon_;
     std::map<StringKey, Entry> strings_;
     using FitKey = std::tuple<std::string, std::string, int, int, int, bool, float>;
     struct FitEntry {

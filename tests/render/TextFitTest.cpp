@@ -177,12 +177,15 @@ TEST_F(TextCacheTest, StringsAndFontsNoLongerDrawnAreLetGoWithinABudget) {
         for (int frame = 0; frame <= Engine::TextCache::kFontKeepFrames; ++frame) {
             cache.Get(last, score);  // drawn from its picture: its font is not asked for either
             cache.EndFrame();
-            if (frame == Engine::TextCache::kFontKeepFramesOnce)
+            if (frame == Engine::TextCache::kFontKeepFramesOnce) {
                 EXPECT_EQ(cache.OpenFonts(), 1u) << "the caption's face, used in one frame, is closed sooner";
+            }
         }
         EXPECT_EQ(cache.OpenFonts(), 0u);
         EXPECT_EQ(cache.CachedStrings(), 1u);
         EXPECT_TRUE(cache.Get("Tap", caption)) << "a closed font opens again";
+        for (int frame = 0; frame <= Engine::TextCache::kFontKeepFramesOnce; ++frame) cache.EndFrame();
+        EXPECT_EQ(cache.OpenFonts(), 1u) << "asked for again after it was closed soon, the caption's face is kept longer";
     }
 }
 
