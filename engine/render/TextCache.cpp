@@ -30,6 +30,9 @@ std::size_t BytesOf(const TextImage& image) {
     return static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4;
 }
 
+// What keeping a string's texture costs.
+std::size_t CostOf(const TextImage& image) { return BytesOf(image) + TextCache::kTextureBytes; }
+
 std::string Joined(const std::vector<std::string>& lines) {
     std::string text;
     for (std::size_t i = 0; i < lines.size(); ++i) text += (i ? "\n" : "") + lines[i];
@@ -51,6 +54,7 @@ TextCache::TextCache(SDL_Renderer* renderer) : renderer_(renderer) {
 TextCache::~TextCache() {
     for (auto& [key, entry] : strings_)
         if (entry.image.texture) SDL_DestroyTexture(entry.image.texture);
+    for (const Pooled& pooled : pool_) SDL_DestroyTexture(pooled.image.texture);
     for (auto* fonts : {&fonts_, &measuring_})
         for (auto& [key, open] : *fonts) TTF_CloseFont(open.font);
     TTF_Quit();
@@ -73,20 +77,20 @@ TTF_Font* TextCache::OpenFace(const std::string& path, int pixelSize) {
 TTF_Font* TextCache::Font(const std::string& path, int pixelSize, int outlinePixels) {
     const FontKey key{path, pixelSize, outlinePixels};
     if (auto it = fonts_.find(key); it != fonts_.end()) {
-        it->second.lastUsed = frame_;
+        it->second.MarkUsed(frame_);
         return it->second.font;
     }
     TTF_Font* font = OpenFace(path, pixelSize);
     if (!font) return nullptr;
     if (outlinePixels > 0) TTF_SetFontOutline(font, outlinePixels);
-    fonts_[key] = OpenFont{font, frame_, pixelSize};
+    fonts_[key] = OpenFont{font, frame_, pixelSize, closedSoon_.count(key) > 0};
     return font;
 }
 
 // A face already open at the size (the one that draws it) measures as well.
 TTF_Font* TextCache::MeasuringFont(const std::string& path, int pixelSize) {
     if (auto it = fonts_.find({path, pixelSize, 0}); it != fonts_.end()) {
-        it->second.lastUsed = frame_;
+        it->second.MarkUsed(frame_);
         return it->second.font;
     }
     const FontKey key{path, 0, 0};
@@ -94,10 +98,10 @@ TTF_Font* TextCache::MeasuringFont(const std::string& path, int pixelSize) {
     if (it == measuring_.end()) {
         TTF_Font* font = OpenFace(path, pixelSize);
         if (!font) return nullptr;
-        it = measuring_.emplace(key, OpenFont{font, frame_, pixelSize}).first;
+        it = measuring_.emplace(key, OpenFont{font, frame_, pixelSize, closedSoon_.count(key) > 0}).first;
     }
     OpenFont& open = it->second;
-    open.lastUsed = frame_;
+    open.MarkUsed(frame_);
     if (open.pixelSize != pixelSize && TTF_SetFontSize(open.font, pixelSize) == 0) open.pixelSize = pixelSize;
     return open.pixelSize == pixelSize ? open.font : nullptr;
 }
@@ -152,7 +156,7 @@ std::optional<TextImage> TextCache::Rasterise(const std::string& text, const Tex
         Log::Error("Text \"" + text + "\" cannot be drawn: " + TTF_GetError());
         return std::nullopt;
     }
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    SDL_Texture* texture = TextureFor(surface);
     if (DrawList* list = DrawList::Recording(); list && texture) list->NoteTexture(texture, surface);
     const TextImage image{texture, surface->w, surface->h};
     SDL_FreeSurface(surface);
@@ -162,6 +166,53 @@ std::optional<TextImage> TextCache::Rasterise(const std::string& text, const Tex
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     return image;
+}
+
+SDL_Texture* TextCache::TextureFor(SDL_Surface* surface) {
+    if (SDL_Texture* pooled = FromPool(surface)) return pooled;
+    return SDL_CreateTextureFromSurface(renderer_, surface);
+}
+
+// A pooled texture of the surface's size, holding its pixels as a texture made
+// from it would (converted to the texture's format if need be); none if the
+// pool has none or the upload fails.
+SDL_Texture* TextCache::FromPool(SDL_Surface* surface) {
+    const auto it = std::find_if(pool_.begin(), pool_.end(), [surface](const Pooled& pooled) {
+        return pooled.image.width == surface->w && pooled.image.height == surface->h;
+    });
+    if (it == pool_.end()) return nullptr;
+    const std::size_t at = static_cast<std::size_t>(it - pool_.begin());
+    SDL_Texture* texture = it->image.texture;
+    Uint32 format = 0;
+    SDL_Surface* pixels = surface;
+    if (SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr) == 0 && format != surface->format->format)
+        pixels = SDL_ConvertSurfaceFormat(surface, format, 0);
+    const bool isUploaded = pixels && SDL_UpdateTexture(texture, nullptr, pixels->pixels, pixels->pitch) == 0;
+    if (pixels != surface) SDL_FreeSurface(pixels);
+    if (!isUploaded) {
+        DestroyPooled(at);
+        return nullptr;
+    }
+    pooledBytes_ -= CostOf(it->image);
+    pool_.erase(it);
+    return texture;
+}
+
+void TextCache::GiveToPool(const TextImage& image) {
+    const std::size_t bytes = CostOf(image);
+    if (bytes > kPoolBytes) {
+        SDL_DestroyTexture(image.texture);
+        return;
+    }
+    while (pooledBytes_ + bytes > kPoolBytes) DestroyPooled(0);
+    pool_.push_back({image, frame_});
+    pooledBytes_ += bytes;
+}
+
+void TextCache::DestroyPooled(std::size_t at) {
+    SDL_DestroyTexture(pool_[at].image.texture);
+    pooledBytes_ -= CostOf(pool_[at].image);
+    pool_.erase(pool_.begin() + static_cast<std::ptrdiff_t>(at));
 }
 
 bool TextCache::CanDraw(const std::string& fontPath, const std::string& text) {
@@ -217,7 +268,7 @@ std::optional<FittedLayout> TextCache::Fit(const FitRequest& request, const std:
 
 void TextCache::Forget(std::map<StringKey, Entry>::iterator entry) {
     if (entry->second.image.texture) {
-        SDL_DestroyTexture(entry->second.image.texture);
+        GiveToPool(entry->second.image);
         cachedBytes_ -= BytesOf(entry->second.image);
     }
     strings_.erase(entry);
@@ -227,15 +278,15 @@ void TextCache::Forget(std::map<StringKey, Entry>::iterator entry) {
 void TextCache::LetGoOfIdleStrings(std::int64_t drawnFrame) {
     std::size_t idleBytes = 0;
     for (const auto& [key, entry] : strings_)
-        if (entry.lastUsed < drawnFrame) idleBytes += BytesOf(entry.image);
+        if (entry.lastUsed < drawnFrame && entry.image.texture) idleBytes += CostOf(entry.image);
     if (idleBytes <= kIdleBytes) return;  // most frames: nothing to sort
     std::vector<std::map<StringKey, Entry>::iterator> idle;
     for (auto it = strings_.begin(); it != strings_.end(); ++it)
-        if (it->second.lastUsed < drawnFrame) idle.push_back(it);
+        if (it->second.lastUsed < drawnFrame && it->second.image.texture) idle.push_back(it);
     std::sort(idle.begin(), idle.end(), [](auto a, auto b) { return a->second.lastUsed > b->second.lastUsed; });
     std::size_t kept = 0;
     for (auto it : idle) {
-        kept += BytesOf(it->second.image);
+        kept += CostOf(it->second.image);
         if (kept > kIdleBytes) Forget(it);
     }
 }
@@ -248,6 +299,7 @@ void TextCache::EndFrame() {
         it = next;
     }
     LetGoOfIdleStrings(drawnFrame);
+    while (!pool_.empty() && frame_ - pool_.front().since > kPoolFrames) DestroyPooled(0);
     std::erase_if(fits_, [this](const auto& fit) { return frame_ - fit.second.lastUsed > kKeepFrames; });
     CloseFontsNotUsed(fonts_);
     CloseFontsNotUsed(measuring_);
@@ -255,7 +307,8 @@ void TextCache::EndFrame() {
 
 void TextCache::CloseFontsNotUsed(std::map<FontKey, OpenFont>& fonts) {
     for (auto it = fonts.begin(); it != fonts.end();) {
-        if (frame_ - it->second.lastUsed > kFontKeepFrames) {
+        if (frame_ - it->second.lastUsed > (it->second.isUsedAgain ? kFontKeepFrames : kFontKeepFramesOnce)) {
+            if (!it->second.isUsedAgain) closedSoon_.insert(it->first);
             TTF_CloseFont(it->second.font);
             it = fonts.erase(it);
         } else {

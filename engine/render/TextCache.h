@@ -10,6 +10,7 @@
 #include "engine/render/TextFit.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 typedef struct _TTF_Font TTF_Font;
 
@@ -57,11 +58,27 @@ public:
     // each with its outline, most drawn once (a level's banner). Opening one
     // again costs about 0.5 ms.
     static constexpr int kFontKeepFrames = 120;
+    // A face used in one frame only (a window's labels, drawn as it opens) is
+    // closed sooner, once: it is likely not asked for again, and the result
+    // window's faces were all still open when the ad's card came up over it.
+    static constexpr int kFontKeepFramesOnce = 15;
+    // What a texture once drawn holds beside its pixels, whatever its size: a
+    // software GL driver (Mesa's llvmpipe) keeps about 56 KB for each, so a
+    // short number costs ten times its pixels.
+    static constexpr std::size_t kTextureBytes = 56u << 10;
     // Of the strings not drawn in the last frame, the most recently drawn are
-    // kept up to this many bytes of pixels, for a label that comes back soon.
-    // A score counting up draws a new string every frame and never goes back
-    // to one: the result window's three counts kept 1.7 MB of numbers passed.
+    // kept up to this many bytes (pixels and kTextureBytes each), for a label
+    // that comes back soon. A score counting up draws a new string every
+    // frame and never goes back to one: the result window's three counts
+    // kept 1.7 MB of numbers passed.
     static constexpr std::size_t kIdleBytes = 256u << 10;
+    // The textures of strings let go wait, up to this many bytes (counted as
+    // above), for a new string of their size, which is drawn into one of them
+    // instead of a new texture: a count's next number is mostly as wide as the
+    // last, and needs no texture object, nor the driver's memory for one, of
+    // its own. One not taken within kPoolFrames is destroyed.
+    static constexpr std::size_t kPoolBytes = 256u << 10;
+    static constexpr int kPoolFrames = 30;
 
     explicit TextCache(SDL_Renderer* renderer);
     ~TextCache();
@@ -91,6 +108,7 @@ public:
     std::size_t CachedStrings() const { return strings_.size(); }
     std::size_t CachedBytes() const { return cachedBytes_; }
     std::size_t OpenFonts() const { return fonts_.size() + measuring_.size(); }
+    std::size_t PooledBytes() const { return pooledBytes_; }
 
 private:
     TTF_Font* OpenFace(const std::string& path, int pixelSize);
@@ -98,6 +116,10 @@ private:
     TTF_Font* MeasuringFont(const std::string& path, int pixelSize);
     std::optional<TextImage> Rasterise(const std::string& text, const TextStyle& style);
     std::optional<FontMetrics> MetricsAt(const std::string& fontPath, int pixelSize);
+    SDL_Texture* TextureFor(SDL_Surface* surface);
+    SDL_Texture* FromPool(SDL_Surface* surface);
+    void GiveToPool(const TextImage& image);
+    void DestroyPooled(std::size_t at);
 
     using FontKey = std::tuple<std::string, int, int>;
     using StringKey = std::tuple<std::string, int, int, int, std::string>;
@@ -109,6 +131,11 @@ private:
         TTF_Font* font = nullptr;
         std::int64_t lastUsed = 0;
         int pixelSize = 0;  // of a measuring face, the size it is set to
+        bool isUsedAgain = false;  // in a frame after the one it was opened in
+        void MarkUsed(std::int64_t frame) {
+            isUsedAgain = isUsedAgain || frame != lastUsed;
+            lastUsed = frame;
+        }
     };
     Entry& Find(const std::string& text, const TextStyle& style);
     void CloseFontsNotUsed(std::map<FontKey, OpenFont>& fonts);
@@ -122,6 +149,9 @@ private:
     // glyphs too.
     std::map<FontKey, OpenFont> measuring_;
     std::set<std::string> missingFonts_;
+    // Faces closed after one frame's use: asked for again (a score's next
+    // number a few seconds on), they are kept as long as any used again.
+    std::set<FontKey> closedSoon_;
     std::map<StringKey, Entry> strings_;
     using FitKey = std::tuple<std::string, std::string, int, int, int, bool, float>;
     struct FitEntry {
@@ -129,8 +159,14 @@ private:
         std::int64_t lastUsed = 0;
     };
     std::map<FitKey, FitEntry> fits_;
+    struct Pooled {
+        TextImage image;
+        std::int64_t since = 0;
+    };
+    std::vector<Pooled> pool_;  // oldest first
     std::int64_t frame_ = 0;
     std::size_t cachedBytes_ = 0;
+    std::size_t pooledBytes_ = 0;
 };
 
 }  // namespace Engine

@@ -399,18 +399,33 @@ TEST_F(RenderTest, AKeptLabelFollowsEveryChangeOfItsTextAndLook) {
 }
 
 // What a label kept is good only while the cache holds its pictures: one that
-// was hidden long enough for them to be let go makes them again.
+// was hidden long enough for them to be let go makes them again, even when a
+// count in the same look has since drawn its numbers into their textures.
 TEST_F(RenderTest, ALabelHiddenUntilItsPicturesWereLetGoMakesThemAgain) {
     SceneObject& canvas = AddCanvas("Canvas").Object();
-    auto& label = AddRect(canvas, "Best", {100, 1020, 880, 400}).AddComponent<Label>();  // pixels 100..980 x 500..900
-    label.SetText("NEW BEST");
-    label.SetFontSize(100);
-    label.SetOutline(6, Color::Black());
+    const auto addLabel = [&](const char* name, Rect rect) -> Label& {
+        auto& label = AddRect(canvas, name, rect).AddComponent<Label>();
+        label.SetFontSize(100);
+        label.SetOutline(6, Color::Black());
+        return label;
+    };
+    Label& label = addLabel("Best", {100, 1020, 880, 400});  // pixels 100..980 x 500..900
+    label.SetText("1200");
     const SurfacePtr shown = Draw();
     EXPECT_GT(LitPixels(shown.get(), {100, 500, 880, 400}), 1000);
     label.SetEnabled(false);
     for (int i = 0; i <= TextCache::kKeepFrames; ++i) Draw();
     ASSERT_EQ(renderer.Text()->CachedStrings(), 0u);
+    ASSERT_GT(renderer.Text()->PooledBytes(), 0u);
+    Label& count = addLabel("Count", {100, 100, 880, 400});
+    count.SetText("3400");
+    Draw();
+    ASSERT_EQ(renderer.Text()->PooledBytes(), 0u) << "the count's first number took the pooled textures";
+    for (int number = 3401; number < 3410; ++number) {
+        count.SetText(std::to_string(number));
+        Draw();
+    }
+    count.SetEnabled(false);
     label.SetEnabled(true);
     const SurfacePtr again = Draw();
     EXPECT_TRUE(SamePixels(shown.get(), again.get()));

@@ -150,7 +150,8 @@ TEST_F(TextCacheTest, AStringTheFontCannotDrawWholeGoesToTheFirstFallbackThatCan
 
 // A score counting up draws a new string every frame: those no longer drawn are
 // let go beyond a budget, the newest kept, and a font at a size no longer asked
-// for is closed, then opened again when it is.
+// for is closed (sooner if it was used in one frame only), then opened again
+// when it is.
 TEST_F(TextCacheTest, StringsAndFontsNoLongerDrawnAreLetGoWithinABudget) {
     {
         Engine::TextCache cache(renderer);
@@ -176,10 +177,15 @@ TEST_F(TextCacheTest, StringsAndFontsNoLongerDrawnAreLetGoWithinABudget) {
         for (int frame = 0; frame <= Engine::TextCache::kFontKeepFrames; ++frame) {
             cache.Get(last, score);  // drawn from its picture: its font is not asked for either
             cache.EndFrame();
+            if (frame == Engine::TextCache::kFontKeepFramesOnce) {
+                EXPECT_EQ(cache.OpenFonts(), 1u) << "the caption's face, used in one frame, is closed sooner";
+            }
         }
         EXPECT_EQ(cache.OpenFonts(), 0u);
         EXPECT_EQ(cache.CachedStrings(), 1u);
         EXPECT_TRUE(cache.Get("Tap", caption)) << "a closed font opens again";
+        for (int frame = 0; frame <= Engine::TextCache::kFontKeepFramesOnce; ++frame) cache.EndFrame();
+        EXPECT_EQ(cache.OpenFonts(), 1u) << "asked for again after it was closed soon, the caption's face is kept longer";
     }
 }
 
@@ -198,5 +204,90 @@ TEST_F(TextCacheTest, FittingMeasuresEverySizeOnOneFaceAndTheDrawnTextFits) {
         EXPECT_LE(drawn->width, request.maxWidth);
         EXPECT_LE(drawn->height, request.maxHeight);
         EXPECT_NEAR(drawn->width, layout->fitted.width, 2);
+    }
+}
+
+namespace {
+
+// A renderer large enough to copy a string's picture out of: its pixels as
+// drawn without blending, so they are the texture's own.
+class TextPixels {
+public:
+    TextPixels() : target_(SDL_CreateRGBSurfaceWithFormat(0, 800, 300, 32, SDL_PIXELFORMAT_ARGB8888)),
+                   renderer_(SDL_CreateSoftwareRenderer(target_)) {}
+    ~TextPixels() {
+        SDL_DestroyRenderer(renderer_);
+        SDL_FreeSurface(target_);
+    }
+    SDL_Renderer* Renderer() const { return renderer_; }
+    std::vector<Uint32> Of(const Engine::TextImage& image) const {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+        SDL_RenderClear(renderer_);
+        SDL_SetTextureBlendMode(image.texture, SDL_BLENDMODE_NONE);
+        const SDL_Rect area{0, 0, image.width, image.height};
+        SDL_RenderCopy(renderer_, image.texture, nullptr, &area);
+        SDL_SetTextureBlendMode(image.texture, SDL_BLENDMODE_BLEND);
+        std::vector<Uint32> pixels(static_cast<std::size_t>(image.width) * image.height);
+        SDL_RenderReadPixels(renderer_, &area, SDL_PIXELFORMAT_ARGB8888, pixels.data(), image.width * 4);
+        return pixels;
+    }
+
+private:
+    SDL_Surface* target_;
+    SDL_Renderer* renderer_;
+};
+
+}  // namespace
+
+// A string let go gives its texture to a pool, and the next string of its size
+// is drawn into it: the same pixels as in a texture of its own, and what a
+// drawer kept of the string let go is no longer good, so it never draws the
+// new string in the old one's place.
+TEST_F(TextCacheTest, ANewStringDrawnIntoAPooledTextureLooksAsInItsOwn) {
+    TextPixels pixels;
+    {
+        const Engine::TextStyle fill{Engine::TextLook::kDefaultFont, 96, 0, 1};
+        Engine::TextStyle outline = fill;
+        outline.outlinePixels = 6;
+        for (const Engine::TextStyle& style : {fill, outline}) {
+            Engine::TextCache cache(pixels.Renderer()), fresh(pixels.Renderer());
+            Engine::KeptText kept;
+            const auto first = cache.Get("1000", style, kept);
+            ASSERT_TRUE(first);
+            for (int frame = 0; frame <= Engine::TextCache::kKeepFrames; ++frame) cache.EndFrame();
+            ASSERT_EQ(cache.CachedStrings(), 0u);
+            const auto next = cache.Get("2035", style);
+            ASSERT_TRUE(next);
+            EXPECT_EQ(next->texture, first->texture) << "of the same size: drawn into the pooled texture";
+            EXPECT_FALSE(cache.Again(kept)) << "the string let go is not drawn from it";
+            const auto own = fresh.Get("2035", style);
+            ASSERT_TRUE(own);
+            EXPECT_NE(own->texture, next->texture);
+            EXPECT_TRUE(pixels.Of(*next) == pixels.Of(*own)) << "outline " << style.outlinePixels;
+            EXPECT_FALSE(pixels.Of(*next) == pixels.Of(*fresh.Get("1000", style)));
+        }
+    }
+}
+
+// The pool is bounded in bytes, and a texture no string of its size takes
+// within a while is destroyed.
+TEST_F(TextCacheTest, ThePoolKeepsWithinItsBytesAndEmptiesWhenNotTakenFrom) {
+    TextPixels pixels;
+    {
+        Engine::TextCache cache(pixels.Renderer());
+        std::size_t drawn = 0;
+        for (int size = 20; size < 140; size += 4) {  // strings of as many sizes, all let go at once
+            const auto image = cache.Get("88", {Engine::TextLook::kDefaultFont, size, 0, 1});
+            ASSERT_TRUE(image);
+            drawn += static_cast<std::size_t>(image->width * image->height * 4);
+        }
+        ASSERT_GT(drawn, Engine::TextCache::kPoolBytes);
+        for (int frame = 0; frame <= Engine::TextCache::kKeepFrames; ++frame) {
+            cache.EndFrame();
+            EXPECT_LE(cache.PooledBytes(), Engine::TextCache::kPoolBytes);
+        }
+        EXPECT_GT(cache.PooledBytes(), 0u);
+        for (int frame = 0; frame <= Engine::TextCache::kPoolFrames; ++frame) cache.EndFrame();
+        EXPECT_EQ(cache.PooledBytes(), 0u);
     }
 }
