@@ -24,10 +24,16 @@ int SplitAtBand(const BandCut& band, float from, float to, BandPiece pieces[3]) 
     return count;
 }
 
+float StoredIn(const BandCut& band, int stretch, float whole) {
+    if (stretch == 0) return whole;
+    if (stretch == 2) return whole - static_cast<float>(band.cut);
+    // the run is the two seam columns stretched
+    return static_cast<float>(band.at - 1) + 2 * (whole - static_cast<float>(band.at)) / static_cast<float>(band.cut);
+}
+
 float StoredAt(const BandCut& band, float whole) {
     if (!band.IsCut() || whole <= band.at) return whole;
-    if (whole >= band.at + band.cut) return whole - band.cut;
-    return band.at - 1 + 2 * (whole - band.at) / band.cut;  // the run is the two seam columns stretched
+    return StoredIn(band, whole >= band.at + band.cut ? 2 : 1, whole);
 }
 
 namespace {

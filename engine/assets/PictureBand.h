@@ -43,6 +43,10 @@ struct BandPiece {
 int SplitAtBand(const BandCut& band, float from, float to, BandPiece pieces[3]);
 // Where `whole` (a coordinate of the whole picture's side) lies in the stored one.
 float StoredAt(const BandCut& band, float whole);
+// The same for a point of the given stretch (0 before the run, 1 the run, 2
+// after it): a point on a seam belongs to both stretches beside it, each of
+// which stores it at another place.
+float StoredIn(const BandCut& band, int stretch, float whole);
 
 // The PNG chunk that records the cut: private, ancillary and not safe to
 // copy, so an editor that changes the pixels drops it.

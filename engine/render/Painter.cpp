@@ -259,15 +259,6 @@ std::array<std::vector<Corner>, 3> SplitAtSeams(const std::vector<Corner>& polyg
             ClipAt(polygon, axis, end, false)};
 }
 
-// Where a coordinate of the whole picture's side lies in the stored one, for
-// a corner of the given stretch: a corner on a seam belongs to both sides,
-// each of which stores it at another place.
-float StoredIn(const BandCut& band, int stretch, float whole) {
-    if (stretch == 0) return whole;
-    if (stretch == 2) return whole - static_cast<float>(band.cut);
-    return static_cast<float>(band.at - 1) + 2 * (whole - static_cast<float>(band.at)) / static_cast<float>(band.cut);
-}
-
 // Kept within 0..1: a corner worked out a rounding beyond the edge would
 // otherwise sample past it.
 SDL_Vertex ToVertex(const Corner& c, Vector2 stored, const PictureBand& band, int column, int row) {
