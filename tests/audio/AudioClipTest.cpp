@@ -103,17 +103,21 @@ TEST_F(AudioClipTest, LoadingWithTheSystemClosedIsALoggedErrorAndLaterLoadingWor
 // played again. A looped sound is never cut; a file gone meanwhile is said
 // once and plays nothing.
 TEST_F(AudioClipTest, AnUnusedClipLetsItsSamplesGoAndReadsThemAgainWhenNextPlayed) {
+    // The clock runs on while clips load (a slow machine takes milliseconds),
+    // so the clip's stamp is only known to lie between these two readings.
+    const std::uint64_t beforeLoading = SDL_GetTicks64();
     auto effect = AudioClip::Load("Audio/Se/short");
     auto looped = AudioClip::Load("Audio/Bgm/long");
     ASSERT_TRUE(effect && looped);
     const std::vector<Uint8> samples(effect->Chunk()->abuf, effect->Chunk()->abuf + effect->Chunk()->alen);
     const AudioSystem::Owner owner = AudioSystem::NewOwner();
     ASSERT_GE(AudioSystem::Play(*looped, true, 1, 0, owner), 0);
-    const std::uint64_t later = SDL_GetTicks64() + AudioClip::kKeepMilliseconds;
+    SDL_Delay(3);
+    const std::uint64_t afterLoading = SDL_GetTicks64();
 
-    AudioClip::LetGoUnused(later - 1);
+    AudioClip::LetGoUnused(beforeLoading + AudioClip::kKeepMilliseconds - 1);
     EXPECT_TRUE(effect->HoldsSamples());  // not yet unused for long
-    AudioClip::LetGoUnused(later + 1);
+    AudioClip::LetGoUnused(afterLoading + AudioClip::kKeepMilliseconds);
     EXPECT_FALSE(effect->HoldsSamples());
     EXPECT_TRUE(looped->HoldsSamples());  // still playing
 
